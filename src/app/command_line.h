@@ -1,0 +1,22 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::string> script;      // "-" for standard input
+    std::optional<std::string> screenshot;  // PNG written after the script
+    std::optional<std::string> dataDir;
+    std::optional<std::string> resources;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> lang;  // "ja" or "en"
+    bool noAds = false;
+    bool help = false;
+
+    // Parses argv; on a bad argument returns nothing and sets error.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};

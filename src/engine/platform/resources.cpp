@@ -1,0 +1,72 @@
+#include "engine/platform/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::vector<fs::path>& rootList() {
+    static std::vector<fs::path> roots = Resources::defaultRoots();
+    return roots;
+}
+
+// A resource path never leaves its root: "../x" or an absolute path is refused.
+bool isSafeRelative(std::string_view path) {
+    fs::path p(path);
+    if (p.empty() || p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<fs::path> Resources::defaultRoots() {
+    return {fs::path(PELLUME_SOURCE_RESOURCES), fs::path(PELLUME_GENERATED_RESOURCES)};
+}
+
+void Resources::setRoots(std::vector<fs::path> roots) { rootList() = std::move(roots); }
+
+const std::vector<fs::path>& Resources::roots() { return rootList(); }
+
+void Resources::setOverlay(const fs::path& overlay) {
+    auto roots = defaultRoots();
+    roots.insert(roots.begin(), overlay);
+    setRoots(std::move(roots));
+}
+
+std::optional<fs::path> Resources::find(std::string_view path, const std::vector<std::string_view>& extensions) {
+    if (!isSafeRelative(path)) return std::nullopt;
+    for (const auto& root : rootList()) {
+        for (auto ext : extensions) {
+            fs::path candidate = root / (std::string(path) + std::string(ext));
+            std::error_code ec;
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> Resources::findFile(std::string_view name) { return find(name, {""}); }
+
+std::optional<std::string> Resources::loadText(std::string_view path) {
+    auto file = find(path, {std::begin(kTextExtensions), std::end(kTextExtensions)});
+    if (!file) {
+        Log::error("resource not found: " + std::string(path));
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::error("resource cannot be read: " + file->string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace engine
