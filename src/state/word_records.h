@@ -43,8 +43,52 @@ public:
     bool operator==(const LevelManageList&) const = default;
 };
 
-// ordered_json keeps the members in declaration order when written.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Word, item_id, word, count, savetime, badge)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CreateWordList, WordList)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelManage, level, BestScore, b_level_clear, b_level_letter, b_level_score)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LevelManageList, LevelList)
+// JSON mapping, written by hand so that it works for ordered_json (which keeps
+// the declaration order on writing); the library's macros only serve the
+// sorted-key json type. Reading requires every member with its JSON type.
+#define PELLUME_JSON_FIELD_TO(field) j[#field] = v.field;
+#define PELLUME_JSON_FIELD_FROM(field) j.at(#field).get_to(v.field);
+
+template <typename BasicJson>
+void to_json(BasicJson& j, const Word& v) {
+    j = BasicJson::object();
+    PELLUME_JSON_FIELD_TO(item_id) PELLUME_JSON_FIELD_TO(word) PELLUME_JSON_FIELD_TO(count)
+    PELLUME_JSON_FIELD_TO(savetime) PELLUME_JSON_FIELD_TO(badge)
+}
+template <typename BasicJson>
+void from_json(const BasicJson& j, Word& v) {
+    PELLUME_JSON_FIELD_FROM(item_id) PELLUME_JSON_FIELD_FROM(word) PELLUME_JSON_FIELD_FROM(count)
+    PELLUME_JSON_FIELD_FROM(savetime) PELLUME_JSON_FIELD_FROM(badge)
+}
+template <typename BasicJson>
+void to_json(BasicJson& j, const CreateWordList& v) {
+    j = BasicJson::object();
+    PELLUME_JSON_FIELD_TO(WordList)
+}
+template <typename BasicJson>
+void from_json(const BasicJson& j, CreateWordList& v) {
+    PELLUME_JSON_FIELD_FROM(WordList)
+}
+template <typename BasicJson>
+void to_json(BasicJson& j, const LevelManage& v) {
+    j = BasicJson::object();
+    PELLUME_JSON_FIELD_TO(level) PELLUME_JSON_FIELD_TO(BestScore) PELLUME_JSON_FIELD_TO(b_level_clear)
+    PELLUME_JSON_FIELD_TO(b_level_letter) PELLUME_JSON_FIELD_TO(b_level_score)
+}
+template <typename BasicJson>
+void from_json(const BasicJson& j, LevelManage& v) {
+    PELLUME_JSON_FIELD_FROM(level) PELLUME_JSON_FIELD_FROM(BestScore) PELLUME_JSON_FIELD_FROM(b_level_clear)
+    PELLUME_JSON_FIELD_FROM(b_level_letter) PELLUME_JSON_FIELD_FROM(b_level_score)
+}
+template <typename BasicJson>
+void to_json(BasicJson& j, const LevelManageList& v) {
+    j = BasicJson::object();
+    PELLUME_JSON_FIELD_TO(LevelList)
+}
+template <typename BasicJson>
+void from_json(const BasicJson& j, LevelManageList& v) {
+    PELLUME_JSON_FIELD_FROM(LevelList)
+}
+
+#undef PELLUME_JSON_FIELD_TO
+#undef PELLUME_JSON_FIELD_FROM
