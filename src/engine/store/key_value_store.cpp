@@ -1,0 +1,298 @@
+#include "engine/store/key_value_store.h"
+
+// Sections: SQLite helpers · open and validate · move aside · reads and writes · flush
+//
+// Journal: a rollback journal in TRUNCATE mode with synchronous=FULL. The
+// commit point of a flush is the journal truncated and synced, which survives
+// a kill and a power cut; at rest the store is one file plus an empty journal,
+// so moving or copying it needs no checkpoint and no shared-memory file (WAL
+// would need both). Flushes are rare (a stage clear, a setting), so the extra
+// syncs of a rollback journal cost nothing the player notices.
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL CHECK(kind IN (0, 1)),"
+    " int_value INTEGER, text_value TEXT)";
+constexpr int kKindInt = 0;
+constexpr int kKindString = 1;
+// Sibling files SQLite may keep next to the store; they travel with it when it is moved aside.
+constexpr const char* kSiblings[] = {"-journal", "-wal", "-shm"};
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return ok_; }
+    sqlite3_stmt* get() const { return stmt_; }
+    void bindText(int index, std::string_view text) {
+        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    std::string text(int column) const {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+bool exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
+
+std::string localStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool pathExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+}  // namespace
+
+// ---- open and validate ------------------------------------------------------
+
+KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) { openFile(); }
+
+KeyValueStore::~KeyValueStore() { closeDb(); }
+
+void KeyValueStore::closeDb() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void KeyValueStore::openFile() {
+    bool fileThere = pathExists(file_);
+    std::string reason;
+    if (tryLoad(reason)) return;
+    closeDb();
+    values_.clear();
+    if (!fileThere) {
+        Log::error("preference store " + file_.string() + " cannot be created (" + reason +
+                   "); settings and progress are kept in memory only");
+        return;
+    }
+    moveAside(reason);
+    if (!movedAside_) return;
+    std::string again;
+    if (!tryLoad(again)) {
+        closeDb();
+        values_.clear();
+        Log::error("preference store " + file_.string() + " cannot be created (" + again +
+                   "); settings and progress are kept in memory only");
+    }
+}
+
+// Opens the file and loads every row; false (with a reason) when it cannot be used.
+bool KeyValueStore::tryLoad(std::string& reason) {
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 1000);
+    if (!exec(db_, "PRAGMA synchronous=FULL", reason)) return false;
+    if (!exec(db_, "PRAGMA journal_mode=TRUNCATE", reason)) return false;
+
+    Statement tables(db_, "SELECT count(*) FROM sqlite_master");
+    if (!tables.ok() || sqlite3_step(tables.get()) != SQLITE_ROW) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    if (sqlite3_column_int(tables.get(), 0) == 0) return exec(db_, kCreateTable, reason);
+
+    Statement columns(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+    std::string names;
+    while (columns.ok() && sqlite3_step(columns.get()) == SQLITE_ROW) names += columns.text(0) + ",";
+    if (names != "key,kind,int_value,text_value,") {
+        reason = "no table prefs(key, kind, int_value, text_value)";
+        return false;
+    }
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW || check.text(0) != "ok") {
+        reason = check.ok() ? "integrity check failed: " + check.text(0) : sqlite3_errmsg(db_);
+        return false;
+    }
+
+    Statement rows(db_, "SELECT key, kind, int_value, text_value FROM prefs");
+    if (!rows.ok()) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    values_.clear();
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        sqlite3_stmt* s = rows.get();
+        std::string key = rows.text(0);
+        int kind = sqlite3_column_int(s, 1);
+        if (kind == kKindInt && sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+                values_[key] = static_cast<int32_t>(v);
+                continue;
+            }
+        } else if (kind == kKindString && sqlite3_column_type(s, 3) == SQLITE_TEXT) {
+            values_[key] = rows.text(3);
+            continue;
+        }
+        reason = "row '" + key + "' holds no value of its kind";
+        return false;
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+// ---- move aside -------------------------------------------------------------
+
+// Renames the unreadable file (and its journal) to a free name beside it; never deletes.
+void KeyValueStore::moveAside(const std::string& reason) {
+    std::string base = file_.string() + ".unreadable-" + localStamp();
+    fs::path target = base;
+    for (int n = 2; pathExists(target); ++n) target = base + "-" + std::to_string(n);
+
+    std::error_code ec;
+    fs::rename(file_, target, ec);
+    if (ec) {
+        Log::error("preference store " + file_.string() + " cannot be read (" + reason +
+                   ") and cannot be moved aside to " + target.string() + " (" + ec.message() +
+                   "); settings and progress are kept in memory only");
+        return;
+    }
+    for (const char* suffix : kSiblings) {
+        fs::path sibling = file_.string() + suffix;
+        if (pathExists(sibling)) fs::rename(sibling, target.string() + suffix, ec);
+    }
+    movedAside_ = target;
+    Log::error("preference store " + file_.string() + " cannot be read (" + reason + "); kept it as " +
+               target.string() + " and started with an empty store");
+}
+
+// ---- reads and writes -------------------------------------------------------
+
+const KeyValueStore::Value* KeyValueStore::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+int32_t KeyValueStore::getInt(std::string_view key, int32_t defaultValue) const {
+    const Value* v = find(key);
+    return v && std::holds_alternative<int32_t>(*v) ? std::get<int32_t>(*v) : defaultValue;
+}
+
+std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
+    const Value* v = find(key);
+    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(defaultValue);
+}
+
+bool KeyValueStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+std::optional<KeyValueStore::Kind> KeyValueStore::kindOf(std::string_view key) const {
+    const Value* v = find(key);
+    if (!v) return std::nullopt;
+    return std::holds_alternative<int32_t>(*v) ? Kind::Int : Kind::String;
+}
+
+void KeyValueStore::set(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), value);
+    pending_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void KeyValueStore::setInt(std::string_view key, int32_t value) { set(key, value); }
+
+void KeyValueStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+void KeyValueStore::deleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void KeyValueStore::deleteAll() {
+    values_.clear();
+    pending_.clear();
+    pendingClear_ = true;
+}
+
+bool KeyValueStore::hasPendingChanges() const { return pendingClear_ || !pending_.empty(); }
+
+// ---- flush --------------------------------------------------------------------
+
+bool KeyValueStore::flush() {
+    if (!hasPendingChanges()) return true;
+    if (!db_) {
+        Log::error("preference store " + file_.string() + " is not open: changes are kept in memory only");
+        return false;
+    }
+    std::string error;
+    if (!writePending(error)) {
+        if (!sqlite3_get_autocommit(db_)) {
+            std::string ignored;
+            exec(db_, "ROLLBACK", ignored);
+        }
+        Log::error("preference store " + file_.string() + ": flush failed (" + error +
+                   "); nothing was written and the changes stay pending for the next flush");
+        return false;
+    }
+    pending_.clear();
+    pendingClear_ = false;
+    ++commits_;
+    return true;
+}
+
+bool KeyValueStore::writePending(std::string& error) {
+    if (!exec(db_, "BEGIN IMMEDIATE", error)) return false;
+    if (pendingClear_ && !exec(db_, "DELETE FROM prefs", error)) return false;
+
+    Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?, ?, ?, ?)");
+    Statement erase(db_, "DELETE FROM prefs WHERE key = ?");
+    if (!upsert.ok() || !erase.ok()) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    for (const auto& [key, value] : pending_) {
+        Statement& s = value ? upsert : erase;
+        sqlite3_reset(s.get());
+        sqlite3_clear_bindings(s.get());
+        s.bindText(1, key);
+        if (value && std::holds_alternative<int32_t>(*value)) {
+            sqlite3_bind_int(s.get(), 2, kKindInt);
+            sqlite3_bind_int(s.get(), 3, std::get<int32_t>(*value));
+        } else if (value) {
+            sqlite3_bind_int(s.get(), 2, kKindString);
+            s.bindText(4, std::get<std::string>(*value));
+        }
+        if (sqlite3_step(s.get()) != SQLITE_DONE) {
+            error = sqlite3_errmsg(db_);
+            return false;
+        }
+    }
+    return exec(db_, "COMMIT", error);
+}
+
+}  // namespace engine

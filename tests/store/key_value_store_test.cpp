@@ -1,0 +1,264 @@
+#include "engine/store/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+#include "engine/store/prefs.h"
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::Log;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    fs::path file;
+
+    void SetUp() override {
+        Log::setEcho(false);
+        Log::clear();
+        dir = fs::path(::testing::TempDir()) / "kv_store" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.sqlite3";
+    }
+
+    static std::string readAll(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void writeAll(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    // Runs SQL on the store file through a connection of its own.
+    static void sql(const fs::path& p, const char* text) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, text, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+};
+
+TEST_F(KeyValueStoreTest, WritesSurviveAReopenOnlyAfterFlush) {
+    {
+        KeyValueStore store(file);
+        store.setInt("SAVE_OPEN_LEVEL", 7);
+        store.setString("CREATE_WORD", "{\"WordList\":[]}");
+        EXPECT_EQ(store.getInt("SAVE_OPEN_LEVEL"), 7);  // reads see pending writes
+        EXPECT_TRUE(store.hasPendingChanges());
+    }
+    {
+        KeyValueStore store(file);
+        EXPECT_FALSE(store.hasKey("SAVE_OPEN_LEVEL"));
+        store.setInt("SAVE_OPEN_LEVEL", 7);
+        store.setString("CREATE_WORD", "猫 {\"WordList\":[]}");
+        store.setInt("gone", 1);
+        ASSERT_TRUE(store.flush());
+        store.deleteKey("gone");
+        ASSERT_TRUE(store.flush());
+        EXPECT_FALSE(store.hasPendingChanges());
+    }
+    KeyValueStore store(file);
+    EXPECT_EQ(store.getInt("SAVE_OPEN_LEVEL"), 7);
+    EXPECT_EQ(store.getString("CREATE_WORD"), "猫 {\"WordList\":[]}");
+    EXPECT_FALSE(store.hasKey("gone"));
+}
+
+TEST_F(KeyValueStoreTest, AKeyHoldsOneKind) {
+    KeyValueStore store(file);
+    store.setInt("n", 3);
+    store.setString("s", "12");
+    EXPECT_EQ(store.getString("n", "dflt"), "dflt");
+    EXPECT_EQ(store.getInt("s", -1), -1);
+    EXPECT_EQ(store.kindOf("n"), KeyValueStore::Kind::Int);
+    EXPECT_EQ(store.kindOf("missing"), std::nullopt);
+
+    store.setString("n", "now text");  // a new write replaces the kind
+    ASSERT_TRUE(store.flush());
+    KeyValueStore reopened(file);
+    EXPECT_EQ(reopened.getInt("n", -1), -1);
+    EXPECT_EQ(reopened.getString("n"), "now text");
+    EXPECT_EQ(reopened.getString("s"), "12");
+}
+
+TEST_F(KeyValueStoreTest, DeleteAllThenWritesKeepsOnlyTheNewKeys) {
+    {
+        KeyValueStore store(file);
+        store.setInt("old", 1);
+        ASSERT_TRUE(store.flush());
+        store.deleteAll();
+        EXPECT_FALSE(store.hasKey("old"));
+        store.setInt("new", 2);
+        ASSERT_TRUE(store.flush());
+    }
+    KeyValueStore store(file);
+    EXPECT_FALSE(store.hasKey("old"));
+    EXPECT_EQ(store.getInt("new"), 2);
+}
+
+// A process killed right after flush keeps all it flushed and nothing it did not.
+TEST_F(KeyValueStoreTest, KillAfterFlushKeepsTheFlushedWrites) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KeyValueStore store(file);
+        store.setInt("a", 1);
+        store.setString("b", "two");
+        bool flushed = store.flush();
+        store.setInt("c", 3);
+        if (!flushed) _exit(1);
+        kill(getpid(), SIGKILL);
+        _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child failed to flush";
+
+    KeyValueStore store(file);
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_EQ(store.getString("b"), "two");
+    EXPECT_FALSE(store.hasKey("c"));
+}
+
+// A flush that fails part-way writes none of its changes and keeps them for a retry.
+TEST_F(KeyValueStoreTest, AFailedFlushWritesNothingAndRetries) {
+    {
+        KeyValueStore store(file);
+        store.setInt("kept", 1);
+        ASSERT_TRUE(store.flush());
+    }
+    sql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'm' "
+              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    KeyValueStore store(file);
+    store.setInt("kept", 2);
+    store.setInt("a", 1);
+    store.setInt("m", 1);  // written after "a" and "kept" within the flush
+    store.setInt("z", 1);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(Log::contains("flush failed"));
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_TRUE(store.hasPendingChanges());
+    {
+        KeyValueStore onDisk(file);
+        EXPECT_EQ(onDisk.getInt("kept"), 1);
+        EXPECT_FALSE(onDisk.hasKey("a"));
+        EXPECT_FALSE(onDisk.hasKey("z"));
+    }
+    sql(file, "DROP TRIGGER refuse");
+    EXPECT_TRUE(store.flush());
+    KeyValueStore onDisk(file);
+    EXPECT_EQ(onDisk.getInt("kept"), 2);
+    EXPECT_EQ(onDisk.getInt("m"), 1);
+}
+
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void notADatabase(const fs::path& file) { std::ofstream(file, std::ios::binary) << "this is not a database\n"; }
+
+void foreignSchema(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE other(x); INSERT INTO other VALUES(1)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void valueOfTheWrongKind(const fs::path& file) {
+    { KeyValueStore store(file); }
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "INSERT INTO prefs VALUES('k', 1, 5, NULL)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A store of many rows whose table pages are then overwritten with noise.
+void corruptPages(const fs::path& file) {
+    {
+        KeyValueStore store(file);
+        for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'x'));
+        store.flush();
+    }
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(3 * 4096);  // a whole leaf page of the table
+    for (int i = 0; i < 4096; ++i) f.put(static_cast<char>(i * 37 + 11));
+}
+
+class UnreadableStoreTest : public KeyValueStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStoreTest, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
+    GetParam().make(file);
+    std::string original = readAll(file);
+    Log::clear();
+
+    {
+        KeyValueStore store(file);
+        ASSERT_TRUE(store.movedAside());
+        fs::path aside = *store.movedAside();
+        EXPECT_EQ(aside.parent_path(), dir);
+        EXPECT_EQ(aside.filename().string().rfind("prefs.sqlite3.unreadable-", 0), 0u) << aside;
+        EXPECT_EQ(readAll(aside), original);
+        EXPECT_TRUE(Log::contains(file.string()));
+        EXPECT_TRUE(Log::contains(aside.string()));
+        EXPECT_FALSE(store.hasKey("key1"));
+        EXPECT_FALSE(store.hasKey("k"));
+        store.setInt("fresh", 1);
+        ASSERT_TRUE(store.flush());
+    }
+    KeyValueStore reopened(file);
+    EXPECT_FALSE(reopened.movedAside());
+    EXPECT_EQ(reopened.getInt("fresh"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableStoreTest,
+                         ::testing::Values(UnreadableCase{"NotADatabase", notADatabase},
+                                           UnreadableCase{"ForeignSchema", foreignSchema},
+                                           UnreadableCase{"ValueOfTheWrongKind", valueOfTheWrongKind},
+                                           UnreadableCase{"CorruptPages", corruptPages}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstBackup) {
+    notADatabase(file);
+    fs::path first = *KeyValueStore(file).movedAside();
+    writeAll(file, "second bad file");
+    KeyValueStore store(file);
+    ASSERT_TRUE(store.movedAside());
+    EXPECT_NE(*store.movedAside(), first);
+    EXPECT_EQ(readAll(first), "this is not a database\n");
+    EXPECT_EQ(readAll(*store.movedAside()), "second bad file");
+}
+
+TEST_F(KeyValueStoreTest, WithoutAUsableFolderItKeepsValuesInMemoryAndFailsToFlush) {
+    writeAll(dir / "not-a-folder", "");
+    KeyValueStore store(dir / "not-a-folder" / "prefs.sqlite3");
+    EXPECT_TRUE(store.inMemoryOnly());
+    store.setInt("a", 1);
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_FALSE(store.flush());
+}
+
+TEST_F(KeyValueStoreTest, PrefsCloseFlushesAndResetDrops) {
+    engine::Prefs::open(file).setInt("closed", 1);
+    engine::Prefs::close();
+    engine::Prefs::open(file).setInt("dropped", 1);
+    engine::Prefs::reset();
+    KeyValueStore& store = engine::Prefs::open(file);
+    EXPECT_EQ(store.getInt("closed"), 1);
+    EXPECT_FALSE(store.hasKey("dropped"));
+    engine::Prefs::reset();
+}
+
+}  // namespace
