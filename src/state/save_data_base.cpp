@@ -1,0 +1,199 @@
+#include "state/save_data_base.h"
+
+// Sections: helpers · load · save · word book · settings
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/store/prefs.h"
+#include "state/data_base.h"
+#include "state/store_utils.h"
+
+namespace {
+
+SaveDataBase::Clock& nowHook() {
+    static SaveDataBase::Clock now;
+    return now;
+}
+
+std::string nowText() {
+    auto& now = nowHook();
+    return SaveDataBase::formatSaveTime(now ? now() : std::chrono::system_clock::now());
+}
+
+engine::KeyValueStore& store() { return engine::Prefs::store(); }
+
+// The int under key; nothing when absent or when it holds text.
+std::optional<int32_t> readInt(const char* key) {
+    auto kind = store().kindOf(key);
+    if (!kind) return std::nullopt;
+    if (*kind != engine::KeyValueStore::Kind::Int) {
+        StoreUtils::reportMalformed(key, store().getString(key), "text where an int belongs");
+        return std::nullopt;
+    }
+    return store().getInt(key);
+}
+
+// The 50 star digits; nothing when absent or not exactly 50 decimal digits.
+std::optional<std::string> readStars() {
+    const char* key = SaveDataBase::SAVE_STAR_LEVEL;
+    auto kind = store().kindOf(key);
+    if (!kind) return std::nullopt;
+    std::string digits = *kind == engine::KeyValueStore::Kind::String ? store().getString(key) : std::string();
+    bool ok = *kind == engine::KeyValueStore::Kind::String && digits.size() == SaveDataBase::kStarDigits &&
+              std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!ok) {
+        StoreUtils::reportMalformed(key, digits, "not 50 decimal digits");
+        return std::nullopt;
+    }
+    return digits;
+}
+
+// Reads a JSON record for an update; a malformed text is kept under a backup key first.
+template <class T>
+T readForUpdate(const char* key) {
+    auto stored = StoreUtils::ReadObject<T>(key);
+    if (stored.valid()) return std::move(stored.value);
+    if (stored.malformed()) {
+        std::string backup = SaveDataBase::backupKeyFor(key, stored.raw);
+        if (!store().hasKey(backup)) {
+            store().setString(backup, stored.raw);
+            engine::Log::warning("kept the malformed " + std::string(key) + " as " + backup +
+                                 " before writing a new one");
+        }
+    }
+    return T{};
+}
+
+}  // namespace
+
+void SaveDataBase::setNow(Clock now) { nowHook() = std::move(now); }
+
+std::string SaveDataBase::formatSaveTime(std::chrono::system_clock::time_point when) {
+    std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M", &local);
+    return text;
+}
+
+std::string SaveDataBase::backupKeyFor(std::string_view key, std::string_view malformedText) {
+    std::string base = std::string(key) + "_BACKUP";
+    std::string candidate = base;
+    for (int n = 2; store().hasKey(candidate); ++n) {
+        if (store().getString(candidate) == malformedText) break;
+        candidate = base + "_" + std::to_string(n);
+    }
+    return candidate;
+}
+
+// ---- load ---------------------------------------------------------------------
+
+void SaveDataBase::loadData() {
+    if (auto mode = readInt(SAVE_GAME_MODE)) DataBase::GameMode_Easy = *mode == 1;
+    if (auto open = readInt(SAVE_OPEN_LEVEL)) DataBase::openLevel = *open;
+    if (auto stars = readStars())
+        for (int i = 0; i < kStarDigits; ++i) DataBase::level_star[static_cast<size_t>(i)] = (*stars)[i] - '0';
+    if (auto mark = readInt(SAVE_NEW_WORDBOOK)) DataBase::NewWordBook = *mark == 1;
+    if (auto book = StoreUtils::GetObject<CreateWordList>(CREATE_WORD)) {
+        DataBase::WordIDList.clear();
+        DataBase::WordDataList.clear();
+        for (const Word& w : book->WordList) {
+            DataBase::WordIDList.push_back(w.item_id);
+            DataBase::WordDataList.push_back(w);
+        }
+        DataBase::RecordWord = static_cast<int32_t>(book->WordList.size());
+    }
+}
+
+void SaveDataBase::loadLevel(int32_t level) {
+    auto records = StoreUtils::GetObject<LevelManageList>(SAVE_LEVEL_MANAGE);
+    bool found = records && level >= 1 && records->LevelList.size() >= static_cast<size_t>(level);
+    DataBase::BestScore = found ? records->LevelList[static_cast<size_t>(level - 1)].BestScore : 0;
+}
+
+void SaveDataBase::loadAllLevel() {
+    if (auto stars = readStars())
+        for (int i = 0; i < 30; ++i) DataBase::level_star[static_cast<size_t>(i)] = (*stars)[i] - '0';
+}
+
+// ---- save ---------------------------------------------------------------------
+
+bool SaveDataBase::saveData() {
+    store().setInt(SAVE_OPEN_LEVEL, std::max(DataBase::openLevel, DataBase::playLevel + 1));
+    std::string stars;
+    for (int32_t s : DataBase::level_star) stars += std::to_string(s);
+    store().setString(SAVE_STAR_LEVEL, stars);
+    saveLevel(DataBase::playLevel);
+    saveWord();
+    store().setInt(SAVE_NEW_WORDBOOK, DataBase::NewWordBook ? 1 : 0);
+    // one flush for all of it: a crash can keep either the whole clear or none of it
+    return store().flush();
+}
+
+void SaveDataBase::saveLevel(int32_t level) {
+    if (level < 1) {
+        engine::Log::error("saveLevel: no level " + std::to_string(level) + "; nothing stored");
+        return;
+    }
+    auto records = readForUpdate<LevelManageList>(SAVE_LEVEL_MANAGE);
+    auto& list = records.LevelList;
+    if (list.size() < static_cast<size_t>(level)) {
+        list.push_back(LevelManage{level, DataBase::BestScore, true, false, false});
+    } else {
+        LevelManage& entry = list[static_cast<size_t>(level - 1)];
+        entry.level = level;
+        entry.b_level_clear = true;
+        entry.BestScore = std::max(entry.BestScore, DataBase::BestScore);
+    }
+    StoreUtils::SetObject(SAVE_LEVEL_MANAGE, records);
+}
+
+// ---- word book ------------------------------------------------------------------
+
+void SaveDataBase::saveWord() {
+    auto book = readForUpdate<CreateWordList>(CREATE_WORD);
+    auto& words = book.WordList;
+    const std::string now = nowText();
+    for (size_t i = 0; i < DataBase::WordIDAddList.size(); ++i) {
+        int32_t id = DataBase::WordIDAddList[i];
+        auto it = std::find_if(words.begin(), words.end(), [id](const Word& w) { return w.item_id == id; });
+        if (it != words.end()) {
+            it->count += 1;
+            it->savetime = now;
+            continue;
+        }
+        if (i >= DataBase::WordStrAddList.size()) {
+            engine::Log::error("saveWord: word id " + std::to_string(id) + " has no spelling; not added");
+            continue;
+        }
+        words.push_back(Word{id, DataBase::WordStrAddList[i], 1, now, true});
+        DataBase::newword_count += 1;
+        DataBase::NewWordBook = true;
+    }
+    // newest first; entries with the same time stamp have no defined order
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return b.savetime < a.savetime; });
+    StoreUtils::SetObject(CREATE_WORD, book);
+    DataBase::RecordWord += DataBase::newword_count;
+}
+
+// A malformed word book is left as it is: there is no mark to clear in it.
+void SaveDataBase::saveBadgeOff(int32_t _word_id) {
+    auto book = StoreUtils::GetObject<CreateWordList>(CREATE_WORD);
+    if (!book) return;
+    auto& words = book->WordList;
+    auto it = std::find_if(words.begin(), words.end(), [_word_id](const Word& w) { return w.item_id == _word_id; });
+    if (it != words.end()) it->badge = false;
+    StoreUtils::SetObject(CREATE_WORD, *book);
+}
+
+// ---- settings -------------------------------------------------------------------
+
+bool SaveDataBase::loadGameMode() { return store().getInt(SAVE_GAME_MODE, 1) == 1; }
+
+void SaveDataBase::saveGameMode(bool gamemode) { store().setInt(SAVE_GAME_MODE, gamemode ? 1 : 0); }
+
+void SaveDataBase::SetBool(std::string_view key, bool value) { store().setInt(key, value ? 1 : 0); }
