@@ -1,0 +1,184 @@
+#include "dictionary/sqlite_database.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "dictionary/dictionary_queries.h"
+#include "dictionary/sqlite_error.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folders.h"
+#include "engine/platform/resources.h"
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+namespace {
+
+constexpr const char* kFixtureSql =
+    "CREATE TABLE items(item_id INTEGER PRIMARY KEY, word TEXT, mean TEXT);"
+    "INSERT INTO items VALUES(1, 'cat', '猫'), (2, 'Cat', 'キャット'), (3, 'catalog', '目録'),"
+    " (4, 'dog', '犬'), (5, 'concat', '連結');"
+    "CREATE TABLE kinds(i INTEGER, r REAL, t TEXT, b BLOB, n TEXT);"
+    "INSERT INTO kinds VALUES(-7, 2.5, 'あ', x'00ff10', NULL);";
+
+class SqliteDatabaseTest : public ::testing::Test {
+protected:
+    fs::path base = fs::path(::testing::TempDir()) / "dictionary_test";
+    fs::path shippedDir = base / "shipped";
+    fs::path writableDir = base / "writable";
+    fs::path shipped = shippedDir / "ejdict.sqlite3";
+    fs::path working = writableDir / "ejdict.sqlite3";
+
+    void SetUp() override {
+        Log::setEcho(false);
+        Log::clear();
+        fs::remove_all(base);
+        fs::create_directories(shippedDir);
+        fs::create_directories(writableDir);
+        makeDatabase(shipped, kFixtureSql);
+        engine::Resources::setRoots({shippedDir});
+        engine::DataFolders::setWritable(writableDir);
+    }
+    void TearDown() override { engine::Resources::setRoots(engine::Resources::defaultRoots()); }
+
+    static void makeDatabase(const fs::path& p, const char* sql) {
+        fs::remove(p);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    static std::string readAll(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::set<std::string> words(const DataTable& t) {
+        std::set<std::string> out;
+        for (const auto& row : t.Rows) out.insert(*row.getText("word"));
+        return out;
+    }
+    // A working copy that differs from the shipped one, with its own write time.
+    void makeWorkingCopy(fs::file_time_type when) {
+        makeDatabase(working, "CREATE TABLE items(item_id INTEGER, word TEXT, mean TEXT);"
+                              "INSERT INTO items VALUES(9, 'working', 'copy');");
+        fs::last_write_time(working, when);
+    }
+};
+
+TEST_F(SqliteDatabaseTest, InstallsTheShippedFileIntoTheDataFolder) {
+    SqliteDatabase db("ejdict.sqlite3");
+    ASSERT_TRUE(db.usable());
+    EXPECT_EQ(db.workingPath(), working);
+    EXPECT_EQ(readAll(working), readAll(shipped));
+    EXPECT_FALSE(fs::exists(working.string() + ".installing"));
+}
+
+TEST_F(SqliteDatabaseTest, AWorkingCopyIsReplacedOnlyByALaterShippedOne) {
+    struct Case {
+        const char* name;
+        int shippedMinusWorkingSeconds;  // how much later the shipped copy was written
+        bool shippedPresent;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"shipped older", -60, true, false},
+        {"same time", 0, true, false},
+        {"shipped later", 60, true, true},
+        {"shipped missing", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        makeDatabase(shipped, kFixtureSql);
+        auto t = fs::last_write_time(shipped);
+        makeWorkingCopy(t - std::chrono::seconds(c.shippedMinusWorkingSeconds));
+        if (!c.shippedPresent) fs::remove(shipped);
+
+        SqliteDatabase db("ejdict.sqlite3");
+        ASSERT_TRUE(db.usable()) << c.name;
+        EXPECT_EQ(words(DictionaryQueries::byWord(db, "working")).size(), c.replaced ? 0u : 1u) << c.name;
+        EXPECT_EQ(words(DictionaryQueries::byWord(db, "cat")).size(), c.replaced ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(SqliteDatabaseTest, WithoutAnyCopyTheHandleIsUnusableAndLookupsFindNothing) {
+    fs::remove(shipped);
+    SqliteDatabase db("ejdict.sqlite3");
+    EXPECT_FALSE(db.usable());
+    EXPECT_TRUE(Log::contains("ejdict.sqlite3"));
+    DataTable result = DictionaryQueries::byWord(db, "cat");
+    EXPECT_TRUE(result.Columns.empty());
+    EXPECT_TRUE(result.Rows.empty());
+    EXPECT_TRUE(Log::contains("ERROR: Can't execute the query, verify DB origin file"));
+}
+
+TEST_F(SqliteDatabaseTest, APackedFileIsFetchedWhole) {
+    SqliteDatabase packed("ejdict.sqlite3", "file://" + shipped.string());
+    ASSERT_TRUE(packed.usable());
+    EXPECT_EQ(readAll(working), readAll(shipped));
+
+    for (std::string address : {"jar:file://" + shipped.string() + "!/assets/x", "file://" + (base / "none").string()}) {
+        fs::remove(working);
+        Log::clear();
+        SqliteDatabase broken("ejdict.sqlite3", address);
+        EXPECT_FALSE(broken.usable()) << address;
+        EXPECT_TRUE(Log::contains(address)) << address;
+        EXPECT_FALSE(fs::exists(working)) << address;
+    }
+}
+
+TEST_F(SqliteDatabaseTest, FailuresThrowWithTheirTexts) {
+    SqliteDatabase db("ejdict.sqlite3");
+    try {
+        db.ExecuteQuery("SELECT nope FROM items");
+        ADD_FAILURE() << "no error for a bad statement";
+    } catch (const SqliteError& e) {
+        EXPECT_STREQ(e.what(), "no such column: nope");
+    }
+    fs::remove(working);
+    try {
+        db.ExecuteQuery("SELECT word FROM items");
+        ADD_FAILURE() << "no error for a missing file";
+    } catch (const SqliteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Could not open database file: " + working.string());
+    }
+}
+
+TEST_F(SqliteDatabaseTest, ExactLookupKeepsCasePrefixLookupIgnoresIt) {
+    SqliteDatabase db("ejdict.sqlite3");
+    auto cat = DictionaryQueries::byWord(db, "cat");
+    EXPECT_EQ(cat.Columns, (std::vector<std::string>{"item_id", "word", "mean"}));
+    ASSERT_EQ(cat.Rows.size(), 1u);
+    EXPECT_EQ(cat.Rows[0].getInt("item_id"), 1);
+    EXPECT_EQ(cat.Rows[0].getText("mean"), "猫");
+    EXPECT_EQ(words(DictionaryQueries::byWord(db, "Cat")), std::set<std::string>{"Cat"});
+    EXPECT_TRUE(DictionaryQueries::byWord(db, "CAT").Rows.empty());
+    EXPECT_TRUE(DictionaryQueries::byWord(db, "x' OR '1'='1").Rows.empty());
+
+    auto prefix = DictionaryQueries::byPrefix(db, "CAT");
+    EXPECT_EQ(prefix.Columns, (std::vector<std::string>{"word", "mean"}));
+    EXPECT_EQ(words(prefix), (std::set<std::string>{"cat", "Cat", "catalog"}));
+
+    auto dog = DictionaryQueries::byId(db, 4);
+    ASSERT_EQ(dog.Rows.size(), 1u);
+    EXPECT_EQ(dog.Rows[0].getText("word"), "dog");
+    EXPECT_TRUE(DictionaryQueries::byId(db, 99).Rows.empty());
+}
+
+TEST_F(SqliteDatabaseTest, RowValuesKeepTheirKinds) {
+    SqliteDatabase db("ejdict.sqlite3");
+    auto table = db.ExecuteQuery("SELECT i, r, t, b, n FROM kinds WHERE i = ?", {int32_t{-7}});
+    ASSERT_EQ(table.Rows.size(), 1u);
+    const DataRow& row = table.Rows[0];
+    EXPECT_EQ(row.get("i"), DataValue(int32_t{-7}));
+    EXPECT_EQ(row.get("r"), DataValue(2.5));
+    EXPECT_EQ(row.get("t"), DataValue(std::string("あ")));
+    EXPECT_EQ(row.get("b"), DataValue(std::vector<uint8_t>{0x00, 0xff, 0x10}));
+    EXPECT_EQ(row.get("n"), std::nullopt);
+    EXPECT_EQ(row.get("missing"), std::nullopt);
+    EXPECT_EQ(row.getText("i"), std::nullopt);
+}
+
+}  // namespace
