@@ -97,11 +97,13 @@ TEST(StageTableLoad, ReadsTheResourceAndReportsAMissingOne) {
     engine::Resources::setRoots({root});
 
     auto row = StageTable::loadRow(1);
+    auto imported = CSVReader::import("CSV/StageListData");
     auto missing = StageTable::load("CSV/NoSuchTable");
     engine::Resources::setRoots(engine::Resources::defaultRoots());
 
     ASSERT_TRUE(row) << row.error().text();
     EXPECT_EQ(row->hand, 12);
+    EXPECT_EQ(imported, CSVReader::split(kTable));
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.error().text(), "CSV/NoSuchTable: the stage list is missing");
 }
