@@ -27,7 +27,8 @@ constexpr const char* kFixtureSql =
 
 class SqliteDatabaseTest : public ::testing::Test {
 protected:
-    fs::path base = fs::path(::testing::TempDir()) / "dictionary_test";
+    fs::path base = fs::path(::testing::TempDir()) / "dictionary_test" /
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::path shippedDir = base / "shipped";
     fs::path writableDir = base / "writable";
     fs::path shipped = shippedDir / "ejdict.sqlite3";

@@ -19,6 +19,7 @@ struct SplitCase {
     std::string text;
     Rows rows;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class CsvSplitTest : public ::testing::TestWithParam<SplitCase> {};
 

@@ -167,6 +167,7 @@ struct UnreadableCase {
     const char* name;
     void (*make)(const fs::path& file);
 };
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
 
 void notADatabase(const fs::path& file) { std::ofstream(file, std::ios::binary) << "this is not a database\n"; }
 
