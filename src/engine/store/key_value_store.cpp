@@ -219,6 +219,13 @@ std::optional<KeyValueStore::Kind> KeyValueStore::kindOf(std::string_view key) c
     return std::holds_alternative<int32_t>(*v) ? Kind::Int : Kind::String;
 }
 
+std::vector<std::string> KeyValueStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) out.push_back(key);
+    return out;
+}
+
 void KeyValueStore::set(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), value);
     pending_.insert_or_assign(std::string(key), std::move(value));

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -39,6 +40,8 @@ public:
     void setString(std::string_view key, std::string_view value);
     bool hasKey(std::string_view key) const;
     std::optional<Kind> kindOf(std::string_view key) const;
+    // Every key, pending writes included, in sorted order.
+    std::vector<std::string> keys() const;
     void deleteKey(std::string_view key);
     void deleteAll();
 

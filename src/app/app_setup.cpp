@@ -1,0 +1,23 @@
+#include "app/app_setup.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/data_folders.h"
+#include "engine/platform/resources.h"
+#include "engine/store/prefs.h"
+#include "state/save_data_base.h"
+
+void applyCommandLine(const CommandLine& options) {
+    if (options.dataDir) engine::DataFolders::setWritable(*options.dataDir);
+    if (options.resources) engine::Resources::setOverlay(*options.resources);
+    engine::Prefs::store();  // opens now, so an unreadable file is reported at start
+}
+
+void connectEngine(engine::Engine& engine) {
+    SaveDataBase::setNow([&engine] { return engine.clock().now(); });
+}
+
+void shutdownGame() {
+    SaveDataBase::setNow({});
+    engine::Prefs::close();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Start-up shared by every way of running the game: folders, store, clocks,
+// language. The windowed, headless and screenshot runs differ only after it.
+#include "app/command_line.h"
+
+namespace engine {
+class Engine;
+}
+
+// Applies the command line to the platform layer (data folder, resource
+// overlay, language) and opens the preference store.
+void applyCommandLine(const CommandLine& options);
+
+// Wires the game's static helpers to this engine (clock for time stamps).
+void connectEngine(engine::Engine& engine);
+
+// Flushes and closes the store (a normal exit keeps everything).
+void shutdownGame();
