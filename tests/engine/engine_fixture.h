@@ -60,8 +60,8 @@ protected:
     // The journal since the last call, then emptied.
     Journal take() { return std::exchange(journal, {}); }
 
+    Journal journal;  // before the engine: its teardown still writes here
     engine::Engine engine{engine::EngineSettings{1.0 / 60.0, 7}};
-    Journal journal;
 };
 
 }  // namespace engine_test

@@ -192,8 +192,11 @@ void Engine::compactComponents() {
 
 void Engine::destroy(GameObject& object) {
     if (object.destroyQueued_) return;
-    // Marked at once, so the tree takes no more frame steps.
-    auto mark = [](GameObject& o) { o.destroyQueued_ = true; };
+    // Marked at once, so the tree takes no more frame steps and its tasks no more steps.
+    auto mark = [this](GameObject& o) {
+        o.destroyQueued_ = true;
+        for (const auto& c : o.components_) tasks_.stopOwnedBy(c.get());
+    };
     Scene::walk(object, mark, false);
     destroyQueue_.emplace_back(object);
 }
@@ -201,6 +204,7 @@ void Engine::destroy(GameObject& object) {
 void Engine::destroy(Component& component) {
     if (component.destroyQueued_) return;
     component.destroyQueued_ = true;
+    tasks_.stopOwnedBy(&component);
     componentDestroyQueue_.emplace_back(component);
 }
 

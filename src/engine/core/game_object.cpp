@@ -119,20 +119,14 @@ void GameObject::setSiblingIndex(std::size_t index) {
 void GameObject::setAsLastSibling() { setSiblingIndex(siblings().size() - 1); }
 
 GameObject* GameObject::findChild(std::string_view path) const {
-    const GameObject* at = this;
-    while (at) {
-        const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        if (name.empty()) return nullptr;
-        const GameObject* next = nullptr;
-        for (const auto& child : at->children_)
-            if (child->name_ == name) {
-                next = child.get();
-                break;
-            }
-        if (slash == std::string_view::npos) return const_cast<GameObject*>(next);
-        at = next;
-        path.remove_prefix(slash + 1);
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    if (name.empty()) return nullptr;
+    // Same-named siblings are all tried, so "A/B" finds B under whichever A has one.
+    for (const auto& child : children_) {
+        if (child->name_ != name) continue;
+        if (slash == std::string_view::npos) return child.get();
+        if (GameObject* found = child->findChild(path.substr(slash + 1))) return found;
     }
     return nullptr;
 }

@@ -57,6 +57,7 @@ public:
     void setAsLastSibling();
 
     // A direct child by name, or a path of names "Panel/Button"; inactive ones too.
+    // Where siblings share a name, the first that has the rest of the path wins.
     GameObject* findChild(std::string_view path) const;
 
     template <class T, class... Args>
