@@ -56,7 +56,7 @@ void hiss(Track& out, double start, float gain, double cutoff, double q, bool hi
 
 }  // namespace
 
-void kick(Track& out, double start, float gain) { skin(out, start, gain, 52, 1.5, 0.03, 0.2, 0.0); }
+void kick(Track& out, double start, float gain) { skin(out, start, gain, 50, 1.5, 0.03, 0.14, 0.0); }
 
 void brush(Track& out, double start, float gain) {
     hiss(out, start, gain * 0.8f, 2600, 0.7, false, 0.004, 0.07);

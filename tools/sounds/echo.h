@@ -1,6 +1,7 @@
 #pragma once
 // One feedback delay with a soft low-pass in the loop, so each repeat is
 // quieter and duller than the last.
+#include <cstddef>
 #include <vector>
 
 namespace sounds {

@@ -1,6 +1,7 @@
 #pragma once
 // A small room: eight damped feedback combs in parallel, then four allpasses
 // to smear them (the classic Schroeder/Moorer layout). Mono in, wet out.
+#include <cstddef>
 #include <vector>
 
 namespace sounds {
