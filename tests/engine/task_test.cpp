@@ -176,6 +176,13 @@ TEST_F(TaskTest, ATaskMayStopItselfOrItsOwner) {
     EXPECT_EQ(take(), (Journal{"went on to the next wait"}));
 }
 
+TEST_F(TaskTest, AnObjectGoingAtTheEndOfTheFrameRunsOnlyFirstSteps) {
+    object.destroy();
+    TaskHandle handle = host.startTask(steps(journal, engine.time(), engine::nextFrame, 3));
+    EXPECT_EQ(take(), (Journal{"first 0"}));
+    EXPECT_FALSE(handle.running());
+}
+
 TEST_F(TaskTest, InactiveObjectsStartNoTasksAndFailingTasksEnd) {
     object.setActive(false);
     EXPECT_FALSE(host.startTask(steps(journal, engine.time(), engine::nextFrame, 1)).running());

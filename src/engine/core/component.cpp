@@ -32,7 +32,10 @@ TaskHandle Component::startTask(Task task) {
         Log::warning("frame task not started: \"" + object_->name() + "\" is inactive");
         return {};
     }
-    return engine().tasks().start(std::move(task), this);
+    TaskHandle handle = engine().tasks().start(std::move(task), this);
+    // Going at the end of the frame: the first step ran, no later one will.
+    if (destroyQueued_ || object_->destroyQueued()) handle.stop();
+    return handle;
 }
 
 void Component::stopAllTasks() { engine().tasks().stopOwnedBy(this); }

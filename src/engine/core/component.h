@@ -39,7 +39,8 @@ public:
     T* getComponent() const;
 
     // Runs the task's first step now; the task then belongs to this component.
-    // An inactive object cannot start tasks (a warning is logged, the task dropped).
+    // An inactive object cannot start tasks (a warning is logged, the task dropped);
+    // on an object queued for destruction only the first step runs.
     TaskHandle startTask(Task task);
     void stopTask(TaskHandle& task) { task.stop(); }
     void stopAllTasks();

@@ -177,6 +177,7 @@ void Engine::endBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<Component*> built;
     built.swap(pendingAwake_);
+    std::erase(built, nullptr);
     for (Component* c : built) c->inBatch_ = false;
     for (Component* c : built) c->refreshState();
 }
