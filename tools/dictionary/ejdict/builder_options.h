@@ -1,0 +1,31 @@
+#pragma once
+// Where the builder reads its sources and writes its output. Every path has
+// the Debian default, so a bare run needs only --output.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ejdict {
+
+struct BuilderOptions {
+    std::filesystem::path freeDictIndex = "/usr/share/dictd/freedict-eng-jpn.index";
+    std::filesystem::path freeDictData = "/usr/share/dictd/freedict-eng-jpn.dict.dz";
+    std::filesystem::path edict = "/usr/share/edict/edict";
+    std::filesystem::path wordNet = "/usr/share/wordnet";
+    std::filesystem::path scowl = "/usr/share/dict/scowl";
+    int scowlMaxSize = 70;  // beyond this SCOWL lists rarities such as "runned"
+    std::filesystem::path supplement;  // optional: word TAB meaning
+    std::filesystem::path attribution;  // optional: text put first in the license file
+    // Copyright files copied into the license file, in order.
+    std::vector<std::filesystem::path> licenseSources{
+        "/usr/share/doc/dict-freedict-eng-jpn/copyright", "/usr/share/doc/edict/copyright",
+        "/usr/share/doc/wordnet-base/copyright", "/usr/share/doc/scowl/copyright"};
+    std::filesystem::path output = "ejdict.sqlite3";
+    std::filesystem::path licenseOutput;  // default: output + ".LICENSE.txt"
+
+    // Throws std::invalid_argument with a usage hint on a bad command line.
+    static BuilderOptions parse(const std::vector<std::string>& args);
+    static std::string usage();
+};
+
+}  // namespace ejdict

@@ -1,0 +1,351 @@
+#include "ejdict/dictionary_builder.h"
+
+#include "ejdict/edict_inverter.h"
+#include "ejdict/headword_rules.h"
+#include "ejdict/meaning_composer.h"
+#include "ejdict/text_encoding.h"
+#include "ejdict/text_tools.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace ejdict {
+
+namespace {
+
+constexpr double kFreeDictWeight = 3.0;
+constexpr size_t kMaxNoteGroups = 3;
+
+bool contains(const std::vector<PartOfSpeech>& parts, PartOfSpeech pos) {
+    return std::find(parts.begin(), parts.end(), pos) != parts.end();
+}
+
+}  // namespace
+
+DictionaryBuilder::DictionaryBuilder(const DictionarySources& sources) : sources_(sources) {}
+
+std::vector<DictionaryRow> DictionaryBuilder::build() {
+    collectFreeDict();
+    collectEdict();
+    composeOwnMeanings();
+    applySupplement();
+    for (const auto& e : sources_.wordNet.exceptions()) irregular_[{e.pos, e.base}].push_back(e.form);
+    collectIrregularForms();
+    collectRegularForms();
+    resolveConflicts();
+    collectAdverbs();
+
+    std::map<std::string, std::string> rows;  // sorted by word: the ids follow this order
+    for (const auto& [word, own] : own_) rows[word] = composeRow(word);
+    for (const auto& [word, notes] : notes_)
+        if (!notes.empty() && !own_.count(word)) rows[word] = composeRow(word);
+    counts_.glossWords = own_.size() - counts_.derivedAdverbs;
+    counts_.inflectedOnly = rows.size() - own_.size();
+    counts_.supplemented = supplemented_.size();
+
+    std::vector<DictionaryRow> result;
+    result.reserve(rows.size());
+    for (auto& [word, mean] : rows)
+        if (!mean.empty()) result.push_back({static_cast<int>(result.size()) + 1, word, std::move(mean)});
+    return result;
+}
+
+void DictionaryBuilder::collectFreeDict() {
+    for (const auto& entry : sources_.freeDict) {
+        auto pos = entry.posTag.empty() ? std::optional(PartOfSpeech::Other) : fromFreeDictTag(entry.posTag);
+        if (!pos || !HeadwordRules::isUsable(entry.headword)) continue;
+        auto& parts = freeDictParts_[entry.headword];
+        if (!contains(parts, *pos)) parts.push_back(*pos);
+        for (size_t s = 0; s < entry.senses.size(); ++s)
+            for (size_t g = 0; g < entry.senses[s].size(); ++g) {
+                double weight = kFreeDictWeight / (1 + 0.3 * static_cast<double>(s)) / (1 + 0.2 * static_cast<double>(g));
+                glosses_.add(entry.headword, *pos, entry.senses[s][g], weight, GlossSource::FreeDict);
+            }
+    }
+}
+
+void DictionaryBuilder::collectEdict() {
+    EdictInverter inverter([this](std::string_view w) { return known(w); },
+                           [this](std::string_view w, PartOfSpeech p) { return hasPos(w, p); });
+    for (const auto& entry : sources_.edict) inverter.add(entry, glosses_);
+}
+
+bool DictionaryBuilder::known(std::string_view word) const {
+    if (!HeadwordRules::isUsable(word)) return false;
+    return freeDictParts_.count(std::string(word)) || sources_.realWords.contains(word) ||
+           sources_.wordNet.contains(TextTools::toLowerAscii(word));
+}
+
+bool DictionaryBuilder::hasPos(std::string_view word, PartOfSpeech pos) const {
+    auto at = freeDictParts_.find(std::string(word));
+    if (at != freeDictParts_.end() && contains(at->second, pos)) return true;
+    return sources_.wordNet.has(TextTools::toLowerAscii(word), pos);
+}
+
+// How much of WordNet's tagged use of the word falls on this part of speech:
+// "go" is far more a verb than a noun, so its verb glosses lead.
+double DictionaryBuilder::posBonus(std::string_view word, PartOfSpeech pos) const {
+    std::string lemma = TextTools::toLowerAscii(word);
+    int total = 0;
+    for (auto p : WordNetLexicon::kParts) total += sources_.wordNet.use(lemma, p).taggedSenses;
+    if (total == 0) return 1.0;
+    return 1.0 + static_cast<double>(sources_.wordNet.use(lemma, pos).taggedSenses) / total;
+}
+
+void DictionaryBuilder::composeOwnMeanings() {
+    for (const auto& [word, candidates] : glosses_.all()) {
+        if (!HeadwordRules::isUsable(word)) continue;
+        auto groups = MeaningComposer::select(candidates, [&](PartOfSpeech p) { return posBonus(word, p); });
+        if (groups.empty()) continue;
+        own_.emplace(word, OwnMeaning{MeaningComposer::text(groups), std::move(groups)});
+    }
+}
+
+bool DictionaryBuilder::OwnMeaning::has(PartOfSpeech pos) const {
+    return std::any_of(groups.begin(), groups.end(), [&](const MeaningGroup& g) { return g.pos == pos; });
+}
+
+// A supplement meaning is used as written; its labelled parts ("〈動〉取り除く")
+// tell how the word inflects.
+void DictionaryBuilder::applySupplement() {
+    for (const auto& entry : sources_.supplement) {
+        OwnMeaning own{entry.mean, {}};
+        for (auto part : TextTools::split(entry.mean, '/')) {
+            size_t close = part.find("〉");
+            if (!TextTools::startsWith(part, "〈") || close == std::string_view::npos) continue;
+            auto pos = fromLabel(part.substr(0, close + std::string_view("〉").size()));
+            if (!pos) continue;
+            MeaningGroup group{*pos, {}};
+            for (auto gloss : TextTools::split(part.substr(close + std::string_view("〉").size()), "、"))
+                group.glosses.emplace_back(gloss);
+            own.groups.push_back(std::move(group));
+        }
+        own_[entry.word] = std::move(own);
+        supplemented_.insert(entry.word);
+    }
+}
+
+namespace {
+
+bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
+// The adverb a Japanese adjective gives: 適切な -> 適切に, 大きい -> 大きく,
+// 十分 -> 十分に. None where no safe rule applies (katakana, verb forms).
+std::optional<std::string> adverbOf(const std::string& adjective) {
+    std::vector<char32_t> chars;
+    for (size_t pos = 0; pos < adjective.size();) chars.push_back(TextEncoding::decode(adjective, pos));
+    if (chars.empty() || std::all_of(chars.begin(), chars.end(), isKatakana)) return std::nullopt;
+    char32_t last = chars.back();
+    auto stem = [&](size_t drop) { return adjective.substr(0, adjective.size() - drop); };
+    if (last == U'な') return stem(std::string_view("な").size()) + "に";
+    if (last == U'い') return stem(std::string_view("い").size()) + "く";
+    if (isHiragana(last) || isKatakana(last)) return std::nullopt;
+    return adjective + "に";
+}
+
+}  // namespace
+
+void DictionaryBuilder::collectAdverbs() {
+    constexpr size_t kMaxAdverbGlosses = 4;
+    for (const auto& [word, size] : sources_.realWords.all()) {
+        if (!TextTools::isLowerAscii(word) || own_.count(word) || notes_.count(word) ||
+            !sources_.wordNet.has(word, PartOfSpeech::Adverb))
+            continue;
+        for (const auto& base : Inflector::adverbBases(word)) {
+            auto at = own_.find(base);
+            if (at == own_.end() || !at->second.has(PartOfSpeech::Adjective)) continue;
+            MeaningGroup adverbs{PartOfSpeech::Adverb, {}};
+            for (const auto& g : at->second.groups)
+                if (g.pos == PartOfSpeech::Adjective)
+                    for (const auto& gloss : g.glosses) {
+                        auto adverb = adverbOf(gloss);
+                        if (adverb && adverbs.glosses.size() < kMaxAdverbGlosses &&
+                            std::find(adverbs.glosses.begin(), adverbs.glosses.end(), *adverb) == adverbs.glosses.end())
+                            adverbs.glosses.push_back(*adverb);
+                    }
+            if (adverbs.glosses.empty()) continue;
+            derived_.emplace(word, OwnMeaning{MeaningComposer::text({adverbs}), {adverbs}});
+            break;
+        }
+    }
+    counts_.derivedAdverbs = derived_.size();
+    own_.merge(derived_);
+}
+
+// How surely a base inflects as this part of speech. WordNet met "run" in
+// use as a verb: all its forms count. "cat" was never met as a verb, so
+// "cats" is no third person. A part of speech the base's meaning shows, or a
+// verb WordNet knows only from its lists (for tenses and -ing forms, which
+// cannot be mistaken for plurals), gives forms only where the spelling is
+// not a word of its own: "engineered" is engineer's past, "feed" is no past
+// of "fee" and "matter" no comparative of "matt".
+DictionaryBuilder::NoteStrength DictionaryBuilder::noteStrength(const std::string& base, PartOfSpeech pos,
+                                                                Inflection inflection) const {
+    auto at = own_.find(base);
+    if (at == own_.end()) return NoteStrength::None;
+    if (sources_.wordNet.use(base, pos).taggedSenses > 0) return NoteStrength::Sure;
+    bool verbOnly = inflection == Inflection::Past || inflection == Inflection::PastParticiple ||
+                    inflection == Inflection::PresentParticiple;
+    if (at->second.has(pos) || (pos == PartOfSpeech::Verb && verbOnly && sources_.wordNet.has(base, pos)))
+        return NoteStrength::NotOverWords;
+    return NoteStrength::None;
+}
+
+const std::vector<std::string>* DictionaryBuilder::irregularForms(PartOfSpeech pos, const std::string& base) const {
+    auto at = irregular_.find({pos, base});
+    return at == irregular_.end() ? nullptr : &at->second;
+}
+
+void DictionaryBuilder::addNote(const std::string& form, Note note) {
+    auto& notes = notes_[form];
+    for (const auto& n : notes)
+        if (n.base == note.base && n.inflection == note.inflection) return;
+    notes.push_back(std::move(note));
+}
+
+void DictionaryBuilder::collectIrregularForms() {
+    for (const auto& [key, forms] : irregular_) {
+        const auto& [pos, base] = key;
+        // "be" is its own paradigm (am, is, was, were): the supplement spells it out
+        if (!TextTools::isLowerAscii(base) || (pos == PartOfSpeech::Verb && base == "be") || !own_.count(base))
+            continue;
+        for (const auto& form : forms) {
+            if (form == base || !TextTools::isLowerAscii(form) || !sources_.realWords.contains(form)) continue;
+            std::vector<Inflection> kinds;
+            if (pos == PartOfSpeech::Noun) kinds = {Inflection::Plural};
+            else if (pos == PartOfSpeech::Verb) kinds = Inflector::classifyVerbForm(form, base, forms);
+            else kinds = {Inflector::classifyGradedForm(form)};
+            for (auto kind : kinds) {
+                auto strength = noteStrength(base, pos, kind);
+                if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !own_.count(form)))
+                    addNote(form, {base, kind, pos, true, false});
+            }
+        }
+    }
+}
+
+void DictionaryBuilder::addRegular(const std::string& base, Inflection inflection, PartOfSpeech pos,
+                                   bool avoidOwnWords) {
+    auto strength = noteStrength(base, pos, inflection);
+    if (strength == NoteStrength::None) return;
+    avoidOwnWords |= strength == NoteStrength::NotOverWords;
+    for (const auto& form : Inflector::regularForms(base, inflection)) {
+        if (form.spelling == base || !sources_.realWords.contains(form.spelling)) continue;
+        if (avoidOwnWords && own_.count(form.spelling)) continue;
+        addNote(form.spelling, {base, inflection, pos, false, form.plain});
+    }
+}
+
+void DictionaryBuilder::collectRegularForms() {
+    for (const auto& [base, own] : own_) {
+        if (base.size() < 2 || !TextTools::isLowerAscii(base)) continue;
+        if (supplemented_.count(base) && own.groups.empty()) continue;  // "am", "was": no base of anything
+        std::vector<PartOfSpeech> parts;
+        for (auto p : WordNetLexicon::kParts)
+            if (sources_.wordNet.has(base, p) || own.has(p)) parts.push_back(p);
+
+        if (contains(parts, PartOfSpeech::Noun)) {
+            const auto* plurals = irregularForms(PartOfSpeech::Noun, base);
+            bool native = plurals && std::any_of(plurals->begin(), plurals->end(),
+                                                 [](const auto& f) { return Inflector::isNativeIrregularPlural(f); });
+            if (!native) addRegular(base, Inflection::Plural, PartOfSpeech::Noun, false);
+        }
+
+        if (contains(parts, PartOfSpeech::Verb)) {
+            const auto* forms = irregularForms(PartOfSpeech::Verb, base);
+            bool irregularS = false, irregularIng = false;
+            if (forms)
+                for (const auto& f : *forms) {
+                    auto kinds = Inflector::classifyVerbForm(f, base, *forms);
+                    irregularS |= kinds == std::vector{Inflection::ThirdPerson};
+                    irregularIng |= kinds == std::vector{Inflection::PresentParticiple};
+                }
+            if (!irregularS) addRegular(base, Inflection::ThirdPerson, PartOfSpeech::Verb, false);
+            if (!irregularIng) addRegular(base, Inflection::PresentParticiple, PartOfSpeech::Verb, false);
+            // beside an irregular past, a regular spelling that is a word of its
+            // own is that word ("seed" is no past of "see"); "lied" still is
+            bool avoid = forms && !Inflector::keepsRegularPast(base, *forms);
+            addRegular(base, Inflection::Past, PartOfSpeech::Verb, avoid);
+            addRegular(base, Inflection::PastParticiple, PartOfSpeech::Verb, avoid);
+        }
+
+        bool adjective = contains(parts, PartOfSpeech::Adjective);
+        bool adverb = contains(parts, PartOfSpeech::Adverb) && !TextTools::endsWith(base, "ly");
+        if ((adjective || adverb) && !irregularForms(PartOfSpeech::Adjective, base) &&
+            !irregularForms(PartOfSpeech::Adverb, base)) {
+            PartOfSpeech pos = adjective ? PartOfSpeech::Adjective : PartOfSpeech::Adverb;
+            addRegular(base, Inflection::Comparative, pos, false);
+            addRegular(base, Inflection::Superlative, pos, false);
+        }
+    }
+}
+
+// "singing" is sing + ing; that it could also be "singe" without its e is
+// a coincidence of spelling: a plain derivation beats a changed one.
+void DictionaryBuilder::resolveConflicts() {
+    for (auto& [form, notes] : notes_) {
+        std::vector<Note> kept;
+        for (const auto& n : notes) {
+            bool beaten = !n.irregular && !n.plain &&
+                          std::any_of(notes.begin(), notes.end(), [&](const Note& other) {
+                              return !other.irregular && other.plain && other.inflection == n.inflection &&
+                                     other.base != n.base;
+                          });
+            if (!beaten) kept.push_back(n);
+        }
+        notes = std::move(kept);
+    }
+}
+
+std::string DictionaryBuilder::composeRow(const std::string& word) const {
+    struct NoteGroup {
+        std::string base;
+        PartOfSpeech pos;
+        bool irregular = false;
+        int use = 0;
+        std::vector<Inflection> kinds;
+    };
+    if (supplemented_.count(word)) return own_.at(word).text;
+    std::vector<NoteGroup> groups;
+    if (auto at = notes_.find(word); at != notes_.end())
+        for (const auto& n : at->second) {
+            auto g = std::find_if(groups.begin(), groups.end(),
+                                  [&](const NoteGroup& x) { return x.base == n.base && x.pos == n.pos; });
+            if (g == groups.end()) {
+                groups.push_back({n.base, n.pos, false, sources_.wordNet.use(n.base, n.pos).taggedSenses, {}});
+                g = groups.end() - 1;
+            }
+            g->irregular |= n.irregular;
+            if (std::find(g->kinds.begin(), g->kinds.end(), n.inflection) == g->kinds.end())
+                g->kinds.push_back(n.inflection);
+        }
+    for (auto& g : groups) std::sort(g.kinds.begin(), g.kinds.end());
+    std::sort(groups.begin(), groups.end(), [](const NoteGroup& a, const NoteGroup& b) {
+        return std::make_tuple(-a.use, a.kinds.front(), a.base) < std::make_tuple(-b.use, b.kinds.front(), b.base);
+    });
+    if (groups.size() > kMaxNoteGroups) groups.resize(kMaxNoteGroups);
+
+    auto noteText = [](const NoteGroup& g) {
+        std::string text = g.base + "の";
+        for (size_t i = 0; i < g.kinds.size(); ++i) text += (i > 0 ? "・" : "") + labelOf(g.kinds[i]);
+        return text;
+    };
+    // An irregular form is first of all its base's form (saw, left, found),
+    // and so is a regular one that FreeDict does not list as a word of its own
+    // ("cats"); "building" and "meaning" are first of all themselves.
+    bool notesFirst = freeDictParts_.count(word) == 0 ||
+                      std::any_of(groups.begin(), groups.end(), [](const NoteGroup& g) { return g.irregular; });
+    std::vector<std::string> parts;
+    if (notesFirst)
+        for (const auto& g : groups) parts.push_back(noteText(g));
+    if (auto at = own_.find(word); at != own_.end()) parts.push_back(at->second.text);
+    if (!notesFirst)
+        for (const auto& g : groups) parts.push_back(noteText(g));
+
+    std::string mean;
+    for (const auto& p : parts) mean += (mean.empty() ? "" : "/") + p;
+    return mean;
+}
+
+}  // namespace ejdict

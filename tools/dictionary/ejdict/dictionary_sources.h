@@ -1,0 +1,27 @@
+#pragma once
+// Everything the builder reads, already parsed: filled from the Debian files
+// by SourceLoader, or by hand in tests.
+#include "ejdict/edict_reader.h"
+#include "ejdict/freedict_reader.h"
+#include "ejdict/scowl_word_list.h"
+#include "ejdict/wordnet_lexicon.h"
+
+#include <string>
+#include <vector>
+
+namespace ejdict {
+
+struct SupplementEntry {
+    std::string word;
+    std::string mean;
+};
+
+struct DictionarySources {
+    std::vector<FreeDictEntry> freeDict;
+    std::vector<EdictEntry> edict;
+    WordNetLexicon wordNet;
+    ScowlWordList realWords;  // the spellings inflected forms must have
+    std::vector<SupplementEntry> supplement;  // our own meanings; they replace generated ones
+};
+
+}  // namespace ejdict

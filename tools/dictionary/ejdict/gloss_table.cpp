@@ -1,0 +1,44 @@
+#include "ejdict/gloss_table.h"
+
+#include "ejdict/text_encoding.h"
+#include "ejdict/text_tools.h"
+
+#include <algorithm>
+
+namespace ejdict {
+
+namespace {
+constexpr size_t kMaxGlossLength = 20;  // code points: longer ones are explanations, not glosses
+}
+
+std::optional<std::string> GlossTable::cleanJapanese(std::string_view raw) {
+    std::string_view gloss = TextTools::trim(raw);
+    if (gloss.empty() || !TextEncoding::hasJapanese(gloss)) return std::nullopt;
+    if (gloss.find_first_of("/<>+|\t") != std::string_view::npos) return std::nullopt;
+    if (gloss.find("〈") != std::string_view::npos || gloss.find("〉") != std::string_view::npos) return std::nullopt;
+    if (!TextEncoding::isValidUtf8(gloss) || TextEncoding::codePointCount(gloss) > kMaxGlossLength) return std::nullopt;
+    return std::string(gloss);
+}
+
+bool GlossTable::add(std::string_view word, PartOfSpeech pos, std::string_view japanese, double weight,
+                     GlossSource source) {
+    auto gloss = cleanJapanese(japanese);
+    if (!gloss || word.empty() || weight <= 0) return false;
+    auto& candidates = words_[std::string(word)];
+    auto at = std::find_if(candidates.begin(), candidates.end(),
+                           [&](const GlossCandidate& c) { return c.pos == pos && c.japanese == *gloss; });
+    if (at == candidates.end()) {
+        candidates.push_back({pos, *gloss, 0, 0, next_++});
+        at = candidates.end() - 1;
+    }
+    double& slot = source == GlossSource::FreeDict ? at->freeDictWeight : at->edictWeight;
+    slot = std::max(slot, weight);
+    return true;
+}
+
+const std::vector<GlossCandidate>* GlossTable::find(std::string_view word) const {
+    auto at = words_.find(std::string(word));
+    return at == words_.end() ? nullptr : &at->second;
+}
+
+}  // namespace ejdict
