@@ -10,7 +10,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pellume_art import animals, blocks, scenery, ui_icons, ui_panels  # noqa: E402
+from pellume_art import animals, atlas, blocks, home, level_map, scenery, ui_icons, ui_panels  # noqa: E402
 
 
 def main():
@@ -44,6 +44,14 @@ def main():
 
     for name, make in scenery.PICTURES.items():
         save(f"StageIMG/{name}.svg", make())
+
+    for name, svg in level_map.section_svgs().items():
+        save(f"UI/{name}.svg", svg)
+
+    for name, make in home.PICTURES.items():
+        save(f"UI/{name}.svg", make())
+
+    save("UI/IconAtlas.svg", atlas.atlas_svg())
 
     print(f"{len(written)} pictures written under {os.path.normpath(res)}")
 

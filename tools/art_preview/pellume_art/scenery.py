@@ -318,7 +318,7 @@ def cloud_glass():
     x, k = -20, 0
     while x < W + 20:
         w = 60 + (k * 23 % 30)
-        out += puff(x, 36, w, 26, "#ffffff", outline="#a9bfe6", ow=3, seed=k + 50)
+        out += puff(x, 38, w, 20, "#ffffff", outline="#a9bfe6", ow=3, seed=k + 50)
         x += w * 0.7
         k += 1
     s.add(out, rect(0, 40, W, 40, fill=band), rect(0, 40, W, 3, fill="#c9d6f3"))

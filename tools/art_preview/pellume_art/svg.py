@@ -108,6 +108,7 @@ class Svg:
         self.width, self.height = width, height
         self.defs, self.body = [], []
         self._ids = 0
+        self.view_top = 0   # first row shown: a picture can be a window onto a taller drawing
 
     def add(self, *items):
         for it in items:
@@ -150,7 +151,7 @@ class Svg:
     def text(self):
         defs = "<defs>\n" + "\n".join(self.defs) + "\n</defs>\n" if self.defs else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">\n{defs}' + "\n".join(self.body) + "\n</svg>\n")
+                f'viewBox="0 {self.view_top} {self.width} {self.height}">\n{defs}' + "\n".join(self.body) + "\n</svg>\n")
 
     def save(self, path_):
         with open(path_, "w", encoding="utf-8") as f:
