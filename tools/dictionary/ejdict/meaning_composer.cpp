@@ -38,12 +38,14 @@ std::vector<MeaningGroup> MeaningComposer::select(const std::vector<GlossCandida
             at = groups.end() - 1;
         }
         at->candidates.push_back(&c);
-        at->score += c.weight();
         at->order = std::min(at->order, c.order);
     }
+    // A part of speech ranks by its best glosses, not by how many it has.
     for (auto& g : groups) {
-        g.score *= bonus ? bonus(g.pos) : 1.0;
         std::sort(g.candidates.begin(), g.candidates.end(), better);
+        double share = 1;
+        for (size_t i = 0; i < g.candidates.size() && i < 3; ++i, share /= 2) g.score += share * g.candidates[i]->weight();
+        g.score *= bonus ? bonus(g.pos) : 1.0;
     }
     std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
         return a.score != b.score ? a.score > b.score : a.order < b.order;

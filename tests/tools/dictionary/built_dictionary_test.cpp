@@ -1,0 +1,111 @@
+// Checks on the dictionary the build made, read the way the game reads it:
+// one read-only connection, bound parameters.
+#include "ejdict/coverage_report.h"
+#include "ejdict/source_file.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kDictionary = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "resources/ejdict.sqlite3";
+const std::filesystem::path kScowl = "/usr/share/dict/scowl";
+
+class BuiltDictionary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(kDictionary)) << kDictionary << " was not built (target ejdict)";
+        ASSERT_EQ(sqlite3_open_v2(kDictionary.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    }
+    void TearDown() override { sqlite3_close(db_); }
+
+    // One column of every row of sql with value bound to its parameter.
+    std::vector<std::string> column(const char* sql, const std::string& value = {}, int index = 0) {
+        sqlite3_stmt* stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+        if (sqlite3_bind_parameter_count(stmt) > 0)
+            sqlite3_bind_text(stmt, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::string> out;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, index);
+            out.emplace_back(text ? reinterpret_cast<const char*>(text) : "<null>");
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+    std::string meanOf(const std::string& word) {
+        auto means = column("SELECT mean FROM items WHERE word = ?", word);
+        return means.empty() ? std::string() : means.back();
+    }
+
+    // The detail lines of the plan SQLite picks for sql with value bound.
+    std::string plan(const std::string& sql, const std::string& value) {
+        std::string details;
+        for (const auto& line : column(("EXPLAIN QUERY PLAN " + sql).c_str(), value, 3)) details += line;
+        return details;
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BuiltDictionary, HoldsWordsInflectedFormsAndNamesAsTheGameLooksThemUp) {
+    EXPECT_NE(meanOf("cat").find("〈名〉"), std::string::npos) << meanOf("cat");
+    EXPECT_EQ(meanOf("cats").rfind("catの複数形", 0), 0u) << meanOf("cats");
+    EXPECT_EQ(meanOf("went").rfind("goの過去形", 0), 0u) << meanOf("went");
+    EXPECT_EQ(meanOf("gone").rfind("goの過去分詞", 0), 0u) << meanOf("gone");
+    EXPECT_NE(meanOf("bigger").find("bigの比較級"), std::string::npos) << meanOf("bigger");
+    EXPECT_FALSE(meanOf("London").empty());
+    EXPECT_TRUE(meanOf("london").empty());  // proper nouns keep their capital
+    EXPECT_FALSE(meanOf("NASA").empty());
+    EXPECT_TRUE(meanOf("runned").empty());
+}
+
+TEST_F(BuiltDictionary, EveryRowHasAMeaningAndAUsableId) {
+    EXPECT_EQ(column("SELECT count(*) FROM items WHERE mean IS NULL OR mean = '' OR word IS NULL OR word = ''"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(column("SELECT count(*) - count(DISTINCT item_id) FROM items"), std::vector<std::string>{"0"});
+    EXPECT_EQ(column("SELECT max(item_id) < 2147483648 AND min(item_id) > 0 FROM items"), std::vector<std::string>{"1"});
+    EXPECT_EQ(column("SELECT count(*) FROM items WHERE length(mean) > 200"), std::vector<std::string>{"0"});
+}
+
+TEST_F(BuiltDictionary, ExactAndPrefixLookupsUseAnIndex) {
+    auto exact = plan("SELECT item_id, word, mean FROM items WHERE word = ?", "cat");
+    EXPECT_NE(exact.find("USING INDEX"), std::string::npos) << exact;
+    auto prefix = plan("SELECT word, mean FROM items WHERE word LIKE ?", "ca%");
+    EXPECT_NE(prefix.find("USING INDEX"), std::string::npos) << prefix;
+    auto byId = plan("SELECT item_id, word, mean FROM items WHERE item_id = ?", "5");
+    EXPECT_NE(byId.find("PRIMARY KEY"), std::string::npos) << byId;
+
+    // the prefix lookup ignores ASCII case, the exact one does not
+    EXPECT_FALSE(column("SELECT word FROM items WHERE word LIKE ?", "LONDO%").empty());
+    EXPECT_TRUE(column("SELECT word FROM items WHERE word = ?", "cAT").empty());
+}
+
+TEST_F(BuiltDictionary, CoversTheCommonEnglishWords) {
+    using ejdict::CoverageReport;
+    auto read = [](std::initializer_list<const char*> names) {
+        std::vector<std::string> texts;
+        for (const char* name : names) texts.push_back(ejdict::SourceFile::readText(kScowl / name));
+        return texts;
+    };
+    auto present = [&](const std::string& w) { return !meanOf(w).empty(); };
+    auto size10 = CoverageReport::measure("size-10", CoverageReport::lowerCaseWords(
+                                                         read({"english-words.10", "american-words.10"})), present);
+    auto size20 = CoverageReport::measure("size-20", CoverageReport::lowerCaseWords(
+                                                         read({"english-words.20", "american-words.20"})), present);
+    EXPECT_GE(size10.ratio(), 0.99) << size10.summary();
+    EXPECT_GE(size20.ratio(), 0.95) << size20.summary();
+}
+
+TEST_F(BuiltDictionary, ShipsItsLicenseBesideIt) {
+    auto license = ejdict::SourceFile::readText(kDictionary.string() + ".LICENSE.txt");
+    for (const char* part : {"FreeDict", "EDICT", "WordNet", "SCOWL", "Attribution-ShareAlike"})
+        EXPECT_NE(license.find(part), std::string::npos) << part;
+}

@@ -1,0 +1,141 @@
+// The whole build on a handful of hand-made source entries.
+#include "ejdict/dictionary_builder.h"
+#include "ejdict/dictionary_writer.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+using namespace ejdict;
+
+namespace {
+
+FreeDictEntry entry(std::string word, std::string tag, std::vector<std::vector<std::string>> senses) {
+    return {std::move(word), std::move(tag), std::move(senses)};
+}
+
+DictionarySources fixture() {
+    DictionarySources s;
+    s.freeDict = {
+        entry("cat", "n", {{"猫"}}),
+        entry("go", "v", {{"行く", "動く"}}),
+        entry("run", "v", {{"走る"}}),
+        entry("see", "v", {{"見る"}}),
+        entry("seed", "n", {{"種"}}),
+        entry("big", "adj", {{"大きい"}}),
+        entry("quick", "adj", {{"速い", "迅速な"}}),
+        entry("London", "pn", {{"ロンドン"}}),
+        entry("NASA", "pn", {{"米航空宇宙局"}}),
+        entry("ing", "suffix", {{"中"}}),
+        entry("1992", "n", {{"千九百九十二年"}}),
+    };
+    for (const char* line : {"勉強 [べんきょう] /(n,vs) study/to study/(P)/", "猫 [ねこ] /(n) cat/(P)/",
+                             "犬 [いぬ] /(n) (arch) dog/"})
+        s.edict.push_back(*EdictReader::parseLine(line));
+    s.wordNet.addIndex(PartOfSpeech::Noun, "cat n 8 1 @ 8 1 0\nstudy n 10 1 @ 10 5 0\nseed n 1 1 @ 1 1 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb,
+                       "cat v 2 1 @ 2 0 0\ngo v 30 1 @ 30 21 0\nrun v 41 1 @ 41 29 0\nsee v 24 1 @ 24 20 0\n"
+                       "study v 6 1 @ 6 4 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Adjective, "big a 13 1 ! 13 5 0\nquick a 5 1 ! 5 3 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Adverb, "quickly r 3 1 ! 3 2 0\n");
+    s.wordNet.addExceptions(PartOfSpeech::Verb, "went go\ngone go\nran run\nrunning run\nsaw see\nseen see\n");
+    s.wordNet.addExceptions(PartOfSpeech::Adjective, "bigger big\nbiggest big\n");
+    // "catted", "runned", "goed" are no real words: not listed
+    s.realWords.add("cats\ngoes\ngoing\nwent\ngone\nruns\nran\nrunning\nsees\nseeing\nsaw\nseen\nseed\n"
+                    "bigger\nbiggest\nstudies\nstudied\nstudying\nquickly\nquicker\n",
+                    10);
+    return s;
+}
+
+std::map<std::string, std::string> meanings(const std::vector<DictionaryRow>& rows) {
+    std::map<std::string, std::string> byWord;
+    for (const auto& r : rows) byWord[r.word] = r.mean;
+    return byWord;
+}
+
+}  // namespace
+
+TEST(DictionaryBuilder, GlossesInflectionsAndExclusions) {
+    auto sources = fixture();
+    DictionaryBuilder builder(sources);
+    auto byWord = meanings(builder.build());
+
+    const std::map<std::string, std::string> expected{
+        {"cat", "〈名〉猫"},
+        {"cats", "catの複数形"},  // not a third person: "cat" is no verb in use
+        {"went", "goの過去形"},
+        {"gone", "goの過去分詞"},
+        {"goes", "goの3人称単数現在"},
+        {"going", "goの現在分詞"},
+        {"ran", "runの過去形"},
+        {"running", "runの現在分詞"},
+        {"bigger", "bigの比較級"},
+        {"biggest", "bigの最上級"},
+        {"seed", "〈名〉種"},  // no past of "see" beside "saw"
+        {"saw", "seeの過去形"},
+        {"studied", "studyの過去形・過去分詞"},
+        {"quickly", "〈副〉速く、迅速に"},
+        {"quicker", "quickの比較級"},
+        {"London", "〈名〉ロンドン"},
+        {"NASA", "〈名〉米航空宇宙局"},
+    };
+    for (const auto& [word, mean] : expected) {
+        ASSERT_TRUE(byWord.count(word)) << word << " has no row";
+        EXPECT_EQ(byWord[word], mean) << word;
+    }
+    EXPECT_NE(byWord["study"].find("〈動〉勉強する"), std::string::npos) << byWord["study"];
+    EXPECT_NE(byWord["study"].find("〈名〉勉強"), std::string::npos) << byWord["study"];
+    for (const char* absent : {"runned", "catted", "dog", "ing", "1992", "seeed"})
+        EXPECT_FALSE(byWord.count(absent)) << absent;
+    for (const auto& [word, mean] : byWord) EXPECT_FALSE(mean.empty()) << word;
+}
+
+TEST(DictionaryBuilder, NumbersRowsInWordOrderTheSameEveryTime) {
+    auto sources = fixture();
+    auto first = DictionaryBuilder(sources).build();
+    auto second = DictionaryBuilder(sources).build();
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].itemId, static_cast<int>(i) + 1);
+        EXPECT_EQ(first[i].word, second[i].word);
+        EXPECT_EQ(first[i].mean, second[i].mean);
+        if (i > 0) {
+            EXPECT_LT(first[i - 1].word, first[i].word);  // byte order: "London" before "cat"
+        }
+    }
+}
+
+TEST(DictionaryBuilder, SupplementReplacesMeaningsAndItsWordsInflect) {
+    auto sources = fixture();
+    sources.supplement = {{"cat", "〈名〉ねこ(自作)"}, {"rid", "〈動〉取り除く"}, {"am", "beの1人称単数現在"}};
+    sources.realWords.add("rids\nridding\n", 10);
+    auto byWord = meanings(DictionaryBuilder(sources).build());
+    EXPECT_EQ(byWord["cat"], "〈名〉ねこ(自作)");
+    EXPECT_EQ(byWord["cats"], "catの複数形");
+    EXPECT_EQ(byWord["am"], "beの1人称単数現在");
+    EXPECT_EQ(byWord["ridding"], "ridの現在分詞");
+}
+
+TEST(DictionaryWriter, AFailedWriteLeavesTheOldFileUntouched) {
+    auto dir = std::filesystem::temp_directory_path() / ("ejdict_writer_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto path = dir / "ejdict.sqlite3";
+    DictionaryWriter::write(path, {{1, "cat", "〈名〉猫"}, {2, "dog", "〈名〉犬"}});
+
+    EXPECT_THROW(DictionaryWriter::write(path, {{1, "ant", "〈名〉蟻"}, {1, "bee", "〈名〉蜂"}}), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(dir / "ejdict.sqlite3.part"));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT group_concat(word) FROM items", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "cat,dog");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,47 @@
+// From weighted glosses to the text the translation popup shows.
+#include "ejdict/gloss_table.h"
+#include "ejdict/meaning_composer.h"
+
+#include <gtest/gtest.h>
+
+using namespace ejdict;
+
+TEST(GlossTable, AcceptsOnlyGlossesThePopupCanShow) {
+    EXPECT_EQ(GlossTable::cleanJapanese("  猫 "), "猫");
+    EXPECT_EQ(GlossTable::cleanJapanese("Tシャツ"), "Tシャツ");
+    for (const char* bad : {"", "CPU", "猫/ねこ", "〈名〉猫", "adj.1 + れば", "とても長いとても長いとても長いとても長い説明"})
+        EXPECT_FALSE(GlossTable::cleanJapanese(bad)) << bad;
+}
+
+TEST(GlossTable, AddsWeightsAcrossSourcesButNotWithinOne) {
+    GlossTable table;
+    EXPECT_TRUE(table.add("cat", PartOfSpeech::Noun, "猫", 3, GlossSource::FreeDict));
+    table.add("cat", PartOfSpeech::Noun, "猫", 4, GlossSource::Edict);
+    table.add("cat", PartOfSpeech::Noun, "猫", 2, GlossSource::Edict);  // the same headword under another reading
+    EXPECT_FALSE(table.add("cat", PartOfSpeech::Noun, "cat", 9, GlossSource::Edict));
+    const auto* glosses = table.find("cat");
+    ASSERT_NE(glosses, nullptr);
+    ASSERT_EQ(glosses->size(), 1u);
+    EXPECT_DOUBLE_EQ((*glosses)[0].weight(), 7.0);
+}
+
+TEST(MeaningComposer, LabelsPartsOrdersByWeightAndCapsTheGlosses) {
+    GlossTable table;
+    const char* nouns[] = {"番", "囲碁", "碁", "一回", "試み", "元気", "気力", "進行"};
+    double weight = 3;
+    for (const char* n : nouns) table.add("go", PartOfSpeech::Noun, n, weight -= 0.1, GlossSource::FreeDict);
+    table.add("go", PartOfSpeech::Verb, "行く", 3, GlossSource::FreeDict);
+    table.add("go", PartOfSpeech::Verb, "動く", 2.9, GlossSource::FreeDict);
+    table.add("go", PartOfSpeech::Adverb, "かすかに", 0.5, GlossSource::Edict);  // far below the best: dropped
+
+    auto groups = MeaningComposer::select(*table.find("go"), [](PartOfSpeech p) {
+        return p == PartOfSpeech::Verb ? 2.0 : 1.0;  // WordNet meets "go" mostly as a verb
+    });
+    EXPECT_EQ(MeaningComposer::text(groups), "〈動〉行く、動く/〈名〉番、囲碁、碁、一回");
+
+    // without the bonus the many strong nouns lead
+    MeaningLimits two;
+    two.maxGlosses = 2;
+    EXPECT_EQ(MeaningComposer::text(MeaningComposer::select(*table.find("go"), nullptr, two)), "〈名〉番/〈動〉行く");
+    EXPECT_TRUE(MeaningComposer::select({}, nullptr).empty());
+}

@@ -1,0 +1,186 @@
+// The readers of the four Debian sources and the small helpers under them,
+// on fixtures cut from the real files' formats.
+#include "ejdict/edict_reader.h"
+#include "ejdict/freedict_reader.h"
+#include "ejdict/headword_rules.h"
+#include "ejdict/scowl_word_list.h"
+#include "ejdict/source_file.h"
+#include "ejdict/source_loader.h"
+#include "ejdict/text_encoding.h"
+#include "ejdict/wordnet_lexicon.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using namespace ejdict;
+
+namespace {
+
+std::string gzip(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string out(compressBound(static_cast<uLong>(text.size())) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+}  // namespace
+
+TEST(FreeDictReader, ReadsTranslationsPerSenseAndSkipsTheEnglishExplanations) {
+    auto cat = FreeDictReader::parseEntry(
+        "cat //kat// //kæt// <n>\n猫 2.\ndomestic species\n 3.\nmember of the family Felidae\n");
+    EXPECT_EQ(cat.headword, "cat");
+    EXPECT_EQ(cat.posTag, "n");
+    EXPECT_EQ(cat.senses, (std::vector<std::vector<std::string>>{{"猫"}}));
+
+    auto go = FreeDictReader::parseEntry(
+        "go //ɡoʊ// <v>\n1. 動く, 行く\nof a machine, to work\n2. 崩れる\nto be destroyed\n10. CPU, 道\nx\n");
+    EXPECT_EQ(go.senses, (std::vector<std::vector<std::string>>{{"動く", "行く"}, {"崩れる"}, {"道"}}));
+
+    auto london = FreeDictReader::parseEntry("London <pn>\nロンドン\ncapital\n");
+    EXPECT_EQ(london.headword, "London");
+    EXPECT_EQ(london.posTag, "pn");
+    EXPECT_EQ(FreeDictReader::parseEntry("Adam's apple /ˈadəm/ <n>\n喉仏\n").headword, "Adam's apple");
+}
+
+TEST(FreeDictReader, FollowsTheIndexAndDropsBadOrEmptyEntries) {
+    EXPECT_EQ(FreeDictReader::decodeNumber("A"), 0u);
+    EXPECT_EQ(FreeDictReader::decodeNumber("BA"), 64u);
+    EXPECT_EQ(FreeDictReader::decodeNumber("//"), 4095u);
+    EXPECT_FALSE(FreeDictReader::decodeNumber("A-B"));
+    EXPECT_FALSE(FreeDictReader::decodeNumber(""));
+
+    const std::string dict = "00-database-info\nabout\n" "cat <n>\n猫\n" "dog <n>\nhound\n";
+    // header at 0 (23 bytes), cat at 23 (12 bytes), dog at 35 (14 bytes: no Japanese)
+    const std::string index =
+        "00databaseinfo\tA\tX\n"
+        "cat\tX\tM\n"
+        "dog\tj\tO\n"
+        "cow\tBAAA\tB\n"   // past the end of the data
+        "cat2\tX\tM\n";    // a second key to the same entry
+    auto entries = FreeDictReader::parse(index, dict);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].headword, "cat");
+}
+
+TEST(EdictReader, ReadsSensesWithCarriedPartsOfSpeechTagsAndCommonMark) {
+    auto cat = EdictReader::parseLine("猫 [ねこ] /(n) (1) cat (esp. the domestic cat)/(n) (2) (uk) shamisen/(P)/");
+    ASSERT_TRUE(cat);
+    EXPECT_EQ(cat->headword, "猫");
+    EXPECT_EQ(cat->reading, "ねこ");
+    EXPECT_TRUE(cat->common);
+    ASSERT_EQ(cat->senses.size(), 2u);
+    EXPECT_EQ(cat->senses[0].glosses, std::vector<std::string>{"cat (esp. the domestic cat)"});
+    EXPECT_TRUE(cat->senses[1].hasTag("uk"));
+
+    auto go = EdictReader::parseLine("行く [いく] /(v5k-s,vi) (1) to go/to move/(2) to proceed/(aux-v) (3) to continue/");
+    ASSERT_TRUE(go);
+    EXPECT_FALSE(go->common);
+    ASSERT_EQ(go->senses.size(), 3u);
+    EXPECT_EQ(go->senses[0].glosses, (std::vector<std::string>{"to go", "to move"}));
+    EXPECT_EQ(go->senses[1].posCodes, (std::vector<std::string>{"v5k-s", "vi"}));  // carried over
+    EXPECT_EQ(go->senses[2].posCodes, std::vector<std::string>{"aux-v"});
+
+    auto kana = EdictReader::parseLine("キャット /(n) cat/");
+    ASSERT_TRUE(kana);
+    EXPECT_EQ(kana->reading, "");
+    EXPECT_EQ(kana->senses[0].glosses, std::vector<std::string>{"cat"});
+
+    EXPECT_FALSE(EdictReader::parseLine("　？？？ /EDICT, EDICT_SUB(P), EDICT2 Japanese-English Electronic Dictionary Files/"));
+    EXPECT_FALSE(EdictReader::parseLine("no slash here"));
+}
+
+TEST(TextEncoding, ConvertsTheSourcesCharacterSets) {
+    size_t skipped = 0;
+    EXPECT_EQ(TextEncoding::eucJpToUtf8("\xC7\xAD [\xA4\xCD\xA4\xB3]", &skipped), "猫 [ねこ]");
+    EXPECT_EQ(skipped, 0u);
+    // a stray byte costs one character, not the rest of the file
+    EXPECT_EQ(TextEncoding::eucJpToUtf8("a\xFF" "b\xC7\xAD", &skipped), "ab猫");
+    EXPECT_EQ(skipped, 1u);
+
+    EXPECT_EQ(TextEncoding::latin1ToUtf8("caf\xE9"), "café");
+    EXPECT_EQ(TextEncoding::utf8OrLatin1("café"), "café");
+    EXPECT_EQ(TextEncoding::utf8OrLatin1("caf\xE9"), "café");
+    EXPECT_FALSE(TextEncoding::isValidUtf8("\xE7\x8C"));  // cut-off sequence
+    EXPECT_FALSE(TextEncoding::isValidUtf8("\xC0\xAF"));  // overlong "/"
+
+    EXPECT_TRUE(TextEncoding::hasJapanese("Tシャツ"));
+    EXPECT_FALSE(TextEncoding::hasJapanese("CPU"));
+    EXPECT_FALSE(TextEncoding::hasJapanese("히스패닉"));
+    EXPECT_EQ(TextEncoding::codePointCount("猫a"), 2u);
+}
+
+TEST(SourceFile, GunzipsAndRejectsCutOffData) {
+    const std::string text = "cat <n>\n猫\n";
+    auto packed = gzip(text);
+    EXPECT_EQ(SourceFile::gunzip(packed), text);
+    EXPECT_EQ(SourceFile::gunzip(packed + packed), text + text);  // members in a row
+    EXPECT_THROW(SourceFile::gunzip(packed.substr(0, packed.size() / 2)), std::runtime_error);
+    EXPECT_THROW(SourceFile::gunzip("not gzip"), std::runtime_error);
+    EXPECT_THROW(SourceFile::readText("/nonexistent/ejdict-source"), std::runtime_error);
+}
+
+TEST(WordNetLexicon, ReadsUseCountsAndIrregularForms) {
+    WordNetLexicon wordNet;
+    wordNet.addIndex(PartOfSpeech::Verb,
+                     "  1 This software and database is being provided to you\n"
+                     "go v 30 7 ! @ ~ * ^ $ + 30 21 01835514 02372623\n"
+                     "look_up v 2 1 @ 2 1 00001 00002\n");
+    wordNet.addIndex(PartOfSpeech::Noun, "go n 4 3 @ + ; 4 0 15292069\n");
+    wordNet.addExceptions(PartOfSpeech::Verb, "went go\nshook_hands shake_hands\n");
+    wordNet.addExceptions(PartOfSpeech::Adjective, "better good well\n");
+
+    EXPECT_EQ(wordNet.use("go", PartOfSpeech::Verb).taggedSenses, 21);
+    EXPECT_EQ(wordNet.use("go", PartOfSpeech::Verb).senses, 30);
+    EXPECT_TRUE(wordNet.has("go", PartOfSpeech::Noun));
+    EXPECT_EQ(wordNet.use("go", PartOfSpeech::Noun).taggedSenses, 0);
+    EXPECT_FALSE(wordNet.has("go", PartOfSpeech::Adjective));
+    EXPECT_TRUE(wordNet.contains("look up"));
+    EXPECT_FALSE(wordNet.contains("this"));
+
+    const auto& exceptions = wordNet.exceptions();
+    ASSERT_EQ(exceptions.size(), 3u);
+    EXPECT_EQ(exceptions[0].form, "went");
+    EXPECT_EQ(exceptions[0].base, "go");
+    EXPECT_EQ(exceptions[2].base, "well");
+    EXPECT_EQ(exceptions[2].pos, PartOfSpeech::Adjective);
+}
+
+TEST(ScowlWordList, KeepsCaseAndTheSmallestSize) {
+    ScowlWordList words;
+    words.add("cat\nLondon\n", 35);
+    words.add("cat\ncaf\xE9\n", 10);
+    EXPECT_EQ(words.sizeOf("cat"), 10);
+    EXPECT_EQ(words.sizeOf("London"), 35);
+    EXPECT_FALSE(words.contains("london"));
+    EXPECT_TRUE(words.contains("café"));
+}
+
+TEST(SourceLoader, ReadsTheSupplementAndNamesABadLine) {
+    auto entries = SourceLoader::parseSupplement("# ours\n\nam\tbeの1人称単数現在\r\nan\t〈冠〉1つの\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].word, "am");
+    EXPECT_EQ(entries[0].mean, "beの1人称単数現在");
+    try {
+        SourceLoader::parseSupplement("am\tbe\nmissing a meaning\n");
+        FAIL() << "a line without a tab was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+}
+
+TEST(HeadwordRules, KeepsWordsAndShortPhrasesOnly) {
+    for (const char* word : {"cat", "London", "NASA", "ice cream", "x-ray", "o'clock", "a.m.", "café", "Boeing 747"})
+        EXPECT_TRUE(HeadwordRules::isUsable(word)) << word;
+    for (const char* word : {"", "1992", "-ation", "ing-", " cat", "cat ", "two  spaces", "a b c d e", "AC/DC",
+                             "cat (animal)", "猫", "\xE7\x8C"})
+        EXPECT_FALSE(HeadwordRules::isUsable(word)) << word;
+    EXPECT_TRUE(HeadwordRules::isLetters("Cat"));
+    EXPECT_FALSE(HeadwordRules::isLetters("ice cream"));
+}
