@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The game's portrait picture: the canvases' reference resolution, 9:16.
+inline constexpr Vec2 kPortraitScreen{1080, 1920};
+
 // Centred viewport in fractions of the screen (origin bottom-left, so also
 // top-left: it is symmetric). A degenerate screen or target gives {0, 0, 1, 1}.
 Rect letterboxViewport(Vec2 screen, Vec2 target);

@@ -29,12 +29,12 @@ std::optional<OpenTag> readOpenTag(std::string_view s) {
     return OpenTag{*color, end + 1};
 }
 
-void appendRun(std::vector<TextSpan>& spans, std::string_view text, Color color) {
+void appendRun(std::vector<TextSpan>& spans, std::string_view text, Color color, bool tagged) {
     if (text.empty()) return;
-    if (!spans.empty() && spans.back().color == color) {
+    if (!spans.empty() && spans.back().color == color && spans.back().tagged == tagged) {
         spans.back().text += text;
     } else {
-        spans.push_back({std::string(text), color});
+        spans.push_back({std::string(text), color, tagged});
     }
 }
 
@@ -45,7 +45,7 @@ std::vector<TextSpan> RichText::parse(std::string_view text, Color base) {
     std::vector<Color> open;  // colours of the tags in force, innermost last
     std::size_t runStart = 0;
     std::size_t i = 0;
-    const auto current = [&] { return open.empty() ? base : open.back().withAlpha(open.back().a * base.a); };
+    const auto current = [&] { return open.empty() ? base : RichText::tint(open.back(), true, base); };
     while (i < text.size()) {
         if (text[i] != '<') {
             ++i;
@@ -53,12 +53,12 @@ std::vector<TextSpan> RichText::parse(std::string_view text, Color base) {
         }
         const std::string_view rest = text.substr(i);
         if (auto tag = readOpenTag(rest)) {
-            appendRun(spans, text.substr(runStart, i - runStart), current());
+            appendRun(spans, text.substr(runStart, i - runStart), current(), !open.empty());
             open.push_back(tag->color);
             i += tag->length;
             runStart = i;
         } else if (rest.starts_with(kClose) && !open.empty()) {
-            appendRun(spans, text.substr(runStart, i - runStart), current());
+            appendRun(spans, text.substr(runStart, i - runStart), current(), !open.empty());
             open.pop_back();
             i += kClose.size();
             runStart = i;
@@ -66,7 +66,7 @@ std::vector<TextSpan> RichText::parse(std::string_view text, Color base) {
             ++i;
         }
     }
-    appendRun(spans, text.substr(runStart), current());
+    appendRun(spans, text.substr(runStart), current(), !open.empty());
     return spans;
 }
 

@@ -17,6 +17,7 @@ namespace engine {
 struct TextSpan {
     std::string text;
     Color color;
+    bool tagged = false;  // coloured by a tag (else the base colour)
 
     friend bool operator==(const TextSpan&, const TextSpan&) = default;
 };
@@ -25,10 +26,15 @@ class RichText {
 public:
     // Runs of one colour, in order; neighbouring runs of the same colour are
     // merged and empty runs dropped. Tag colours take the base colour's alpha
-    // as a factor, so a fading label fades its coloured runs too.
+    // as a factor, so a fading label fades its coloured runs too (see tint()).
     static std::vector<TextSpan> parse(std::string_view text, Color base);
     // The text with its markup removed.
     static std::string strip(std::string_view text);
+    // The colour a run shows with another base colour: the base itself for
+    // untagged runs, the tag's colour with the base's alpha as a factor else.
+    static Color tint(Color runColor, bool tagged, Color base) {
+        return tagged ? runColor.withAlpha(runColor.a * base.a) : base;
+    }
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct Char {
     char32_t cp;
     std::string utf8;  // what is drawn (U+00A0 becomes a space)
     Color color;
+    bool tagged;
 };
 using Chars = std::vector<Char>;
 
@@ -34,7 +35,7 @@ std::vector<Chars> splitLines(const TextDraw& draw) {
             } else if (cp == '\n') {
                 lines.emplace_back();
             } else {
-                Char c{cp, {}, span.color};
+                Char c{cp, {}, span.color, span.tagged};
                 utf8::append(c.utf8, cp == kNoBreakSpace ? U' ' : cp);
                 lines.back().push_back(std::move(c));
             }
@@ -125,8 +126,8 @@ TextLine makeLine(const Chars& chars, const FontMetrics& metrics, float px) {
     std::size_t i = 0;
     while (i < chars.size()) {
         std::size_t end = i + 1;
-        while (end < chars.size() && chars[end].color == chars[i].color) ++end;
-        TextRun run{joined(chars, i, end), chars[i].color, line.width, 0};
+        while (end < chars.size() && chars[end].color == chars[i].color && chars[end].tagged == chars[i].tagged) ++end;
+        TextRun run{joined(chars, i, end), chars[i].color, chars[i].tagged, line.width, 0};
         run.width = metrics.width(run.text, px);
         line.width += run.width;
         line.runs.push_back(std::move(run));

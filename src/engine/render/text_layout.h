@@ -22,6 +22,7 @@ namespace engine {
 struct TextRun {
     std::string text;  // drawable UTF-8: no markup, no breaks, no U+00A0
     Color color;
+    bool tagged = false;  // coloured by markup; see RichText::tint
     float x = 0;       // from the line's left edge, pixels
     float width = 0;
 

@@ -1,0 +1,19 @@
+#pragma once
+// The off-screen runner: draws the engine's current scene once with SDL's
+// software renderer on a memory surface (no window, no video driver, no GPU;
+// the same pixels on every machine) and writes it as a PNG.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+inline constexpr int kScreenshotWidth = 540;
+inline constexpr int kScreenshotHeight = 960;
+
+// The picture is letterboxed to 9:16 like the window, and the screen metrics
+// are set to the picture's, so call it (or set engine::SystemScreen) before
+// the frames whose pointer positions should match it. Draws without stepping
+// a frame. False, with a log line, when the picture could not be made or written.
+bool renderScreenshot(engine::Engine& engine, const std::string& pngPath, int width = kScreenshotWidth,
+                      int height = kScreenshotHeight);

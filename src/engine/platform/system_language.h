@@ -1,0 +1,26 @@
+#pragma once
+// The device's system language, as a lower-case language code ("ja", "en").
+// Order: an override (the --lang option), the user's preferred locales, then
+// the LANGUAGE, LC_ALL, LC_MESSAGES and LANG variables; "en" when none says.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SystemLanguage {
+public:
+    static std::string code();
+    static bool isJapanese() { return code() == "ja"; }
+    // Nothing clears it.
+    static void setOverride(std::optional<std::string> code);
+
+    // The language part of a locale name: "ja_JP.UTF-8" and "ja-JP" give "ja";
+    // "C" and "POSIX" give nothing.
+    static std::optional<std::string> languageOf(std::string_view locale);
+    // The first usable language of the list.
+    static std::optional<std::string> firstOf(const std::vector<std::string>& locales);
+};
+
+}  // namespace engine

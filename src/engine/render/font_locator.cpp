@@ -1,0 +1,51 @@
+#include "engine/render/font_locator.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+std::optional<std::filesystem::path> existing(const std::filesystem::path& p) {
+    std::error_code ec;
+    if (!p.empty() && std::filesystem::is_regular_file(p, ec)) return p;
+    return std::nullopt;
+}
+
+// fontconfig's best match for a Japanese bold sans serif; nothing if fc-match is absent.
+std::optional<std::filesystem::path> fontconfigMatch() {
+    FILE* pipe = popen("fc-match -f '%{file}' 'M PLUS 1:bold:lang=ja' 2>/dev/null", "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out += buffer.data();
+    pclose(pipe);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return existing(out);
+}
+
+}  // namespace
+
+const std::vector<std::filesystem::path>& FontLocator::knownPaths() {
+    static const std::vector<std::filesystem::path> paths = {
+        "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf",
+        "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf",
+        "/usr/share/fonts/truetype/mplus/mplus-1c-bold.ttf",
+        "/usr/share/fonts/truetype/mplus/mplus-1p-bold.ttf",
+        "/usr/share/fonts/opentype/mplus/Mplus1-Medium.otf",
+        "/usr/share/fonts/opentype/mplus/Mplus1-Regular.otf",
+    };
+    return paths;
+}
+
+std::optional<std::filesystem::path> FontLocator::find() {
+    if (const char* env = std::getenv("PELLUME_FONT"); env && *env) return existing(env);
+    for (const auto& p : knownPaths())
+        if (auto found = existing(p)) return found;
+    return fontconfigMatch();
+}
+
+}  // namespace engine

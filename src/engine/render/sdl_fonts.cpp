@@ -1,0 +1,81 @@
+#include "engine/render/sdl_fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/font_locator.h"
+
+namespace engine {
+
+SdlFonts::SdlFonts(std::optional<std::filesystem::path> file) {
+    if (!file) file = FontLocator::find();
+    if (!file) {
+        Log::error("no font found (install fonts-mplus, or set PELLUME_FONT to a .ttf/.otf file); texts are not drawn");
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes_.empty()) {
+        Log::error("font file \"" + file->string() + "\" could not be read; texts are not drawn");
+        return;
+    }
+    if (TTF_Init() != 0) {
+        Log::error(std::string("the font library failed to start: ") + TTF_GetError() + "; texts are not drawn");
+        bytes_.clear();
+        return;
+    }
+    ttfStarted_ = true;
+    if (!font(rasterSize(32))) {
+        Log::error("font file \"" + file->string() + "\" is not a usable font; texts are not drawn");
+        bytes_.clear();
+    }
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [size, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+}
+
+int SdlFonts::rasterSize(float pixelSize) {
+    int r = static_cast<int>(std::lround(pixelSize));
+    if (r > 40) r = static_cast<int>(std::lround(pixelSize / 4)) * 4;
+    return std::clamp(r, 1, kMaxRasterSize);
+}
+
+TTF_Font* SdlFonts::font(int size) const {
+    if (bytes_.empty()) return nullptr;
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts_.emplace(size, f);
+    return f;
+}
+
+float SdlFonts::width(std::string_view utf8, float pixelSize) const {
+    const int r = rasterSize(pixelSize);
+    TTF_Font* f = font(r);
+    if (!f) return fallback_.width(utf8, pixelSize);
+    if (utf8.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) return fallback_.width(utf8, pixelSize);
+    return static_cast<float>(w) * pixelSize / static_cast<float>(r);
+}
+
+float SdlFonts::lineHeight(float pixelSize) const {
+    const int r = rasterSize(pixelSize);
+    TTF_Font* f = font(r);
+    if (!f) return fallback_.lineHeight(pixelSize);
+    return static_cast<float>(TTF_FontLineSkip(f)) * pixelSize / static_cast<float>(r);
+}
+
+}  // namespace engine
