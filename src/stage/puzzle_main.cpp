@@ -1,0 +1,353 @@
+#include "stage/puzzle_main.h"
+
+// Sections: stage start · board construction · frame step · popups and reloads
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+#include "engine/render/camera.h"
+#include "stage/animal_kinds.h"
+#include "stage/ignore_words.h"
+#include "stage/liner.h"
+#include "stage/random_make.h"
+#include "stage/stage_view.h"
+#include "stage/stage_wiring.h"
+#include "state/data_base.h"
+#include "state/save_data_base.h"
+#include "state/stage_layout.h"
+#include "state/stage_table.h"
+
+PuzzleMain::PuzzleMain() = default;
+PuzzleMain::~PuzzleMain() = default;
+
+// ---- stage start --------------------------------------------------------------
+
+void PuzzleMain::start() { startStage(); }
+
+bool PuzzleMain::refuseStage(const std::string& why) {
+    startError_ = why;
+    board_.reset();
+    GameFlg = GameLoopFlg::PlayEnd;  // nothing runs; the player leaves through the screens
+    engine::Log::error("stage " + std::to_string(DataBase::playLevel) + " cannot start: " + why);
+    return false;
+}
+
+bool PuzzleMain::startStage() {
+    DataBase::LangJapanese = stage_view::systemLanguageIsJapanese();
+    DataBase::SceneName = engine().scenes().activeScene().name();
+
+    InitScoreOutput();
+    SaveDataBase::loadData();
+
+    auto table = StageTable::load();
+    if (!table) return refuseStage(table.error().text());
+    csvDatas = table->rows();
+    auto row = table->row(DataBase::playLevel);
+    if (!row) return refuseStage(row.error().text());
+
+    StatusData = std::make_unique<StageStatus>(0, 0, 0, 0, row->hand, row->m_letter, row->m_score, row->timeflg,
+                                               row->time, &engine());
+
+    stageMaker(StageLayout::pathFor(DataBase::playLevel));
+    if (!board_) return false;
+
+    StatusData->StatusUpdate();
+    ActiveBlockHeight = rowLength - DefaultBlockHeight;
+    UnderArrowHeight = rowLength - DefaultBlockHeight;
+
+    CheckPotentialPuzzle();
+    if (!DataBase::GameMode_Easy) stage_view::setLabel(engine(), "CanWordText", "");
+
+    placeScenery();
+    ignore_word = IgnoreWords::load();
+    sqlDB = std::make_unique<StageDictionary>();
+    writeStageText();
+
+    btnFlg = ButtonFlg::NORMAL;
+    EigoText.clear();
+    DataBase::Word_item_id = 0;
+
+    if (StatusData->timeflg)
+        RemainTimerFunction();
+    else if (auto* timer = RemainTimerText.get())
+        stage_view::setLabel(*timer, "");
+    return true;
+}
+
+void PuzzleMain::placeScenery() {
+    auto& e = engine();
+    UnderArrow = e.find("UnderArrow", true);
+    GlassLine = e.find("GlassLine", true);
+    ImgGround = e.find("ImgGround", true);
+    BackPicture = e.find("BackPicture", true);
+
+    const int level = DataBase::playLevel;
+    const char* glass = "StageIMG/cloud_glass";
+    const char* ground = "StageIMG/cloud_jimen";
+    const char* back = "StageIMG/cloud_stage02";
+    if (level <= 14) {
+        glass = "StageIMG/green_glass", ground = "StageIMG/green_jimen", back = "StageIMG/green_stage";
+    } else if (level <= 19) {
+        glass = "StageIMG/glass", ground = "StageIMG/park_jimen4", back = "StageIMG/park_sunset3";
+    } else if (level <= 28) {
+        glass = "StageIMG/snow_glass", ground = "StageIMG/snow_jimen", back = "StageIMG/snow_stage";
+    }
+    const float lineY = static_cast<float>(GlassLineHeight - BlockSize * UnderArrowHeight);
+    if (auto* o = GlassLine.get()) {
+        stage_view::setPicture(*o, glass);
+        o->transform().setLocalPosition({0, lineY, -1});
+    }
+    if (auto* o = ImgGround.get()) {
+        stage_view::setPicture(*o, ground);
+        o->transform().setLocalPosition({0, static_cast<float>(ImgGroundHeight), -2});
+    }
+    if (auto* o = BackPicture.get()) {
+        stage_view::setPicture(*o, back);
+        o->transform().setLocalPosition({0, lineY + 400, 100});
+    }
+}
+
+void PuzzleMain::writeStageText() {
+    auto& e = engine();
+    StartWindow = e.find("StartWindow", true);
+    if (auto* w = StartWindow.get()) w->setActive(true);
+
+    const bool ja = DataBase::LangJapanese;
+    const std::string animals = std::to_string(StatusData->AnimalSum);
+    std::string text = "Level " + std::to_string(DataBase::playLevel);
+    text += ja ? "\r\nねこを" + animals + "匹助けよう" : "\r\nLet's rescue " + animals + " cats.";
+    if (StatusData->timeflg) {
+        const std::string limit = std::to_string(StatusData->time - 1);  // announced one second short
+        text += ja ? "\r\n制限時間 " + limit + "秒" : "\r\nTime limit " + limit + " seconds";
+    }
+    if (DataBase::playLevel == 1) text += ja ? "\r\n画面タップでスタート!" : "\r\nStart with screen tap!";
+    if (auto* label = e.find("StageText", true)) stage_view::setLabel(*label, text);
+}
+
+// ---- board construction -------------------------------------------------------
+
+engine::Vec3 PuzzleMain::CellPosition(int x, int y) const {
+    // integer divisions that drop the remainder, as the board has always been laid out
+    const int px = x * BlockSize + BlockSize / 2 - (columnLength * BlockSize) / 2;
+    const int py = BlockGroundHeight + (y + DefaultBlockHeight - rowLength) * BlockSize;
+    return {static_cast<float>(px), static_cast<float>(py), 0};
+}
+
+const engine::Template& PuzzleMain::templateFor(const engine::Template& field, std::string_view registered) const {
+    if (field) return field;
+    static const engine::Template none;
+    const engine::Template* found = engine().templates().find(registered);
+    return found ? *found : none;
+}
+
+void PuzzleMain::stageMaker(const std::string& filename) {
+    auto text = engine::Resources::loadText(filename);
+    if (!text) {
+        refuseStage(filename + ": the layout is missing");
+        return;
+    }
+    auto layout = StageLayout::parse(*text, filename);
+    if (!layout) {
+        refuseStage(layout.error().text());
+        return;
+    }
+    auto& random = engine().random();
+    auto model = BoardModel::fromLayout(layout.value(), [&random](int lo, int hi) { return random.between(lo, hi); },
+                                        filename);
+    if (!model) {
+        refuseStage(model.error().text());
+        return;
+    }
+    board_ = std::move(model.value());
+
+    textMessage = layout->lines();
+    columnLength = layout->columnLength();
+    rowLength = layout->rowLength();
+    DefaultBlockHeight = std::min(rowLength, 7);
+    stageData = Grid<std::string>(columnLength, rowLength);
+    MaskData = Grid<engine::ObjectHandle>(columnLength, rowLength + BoardModel::kSpareMaskRows);
+    PuzzleData = Grid<engine::Handle<BlockData>>(columnLength, rowLength);
+    textWords = Grid<std::string>(rowLength, columnLength);
+    for (int r = 0; r < rowLength; ++r)
+        for (int x = 0; x < columnLength; ++x) textWords(r, x) = layout->cell(r, x);
+    for (int x = 0; x < columnLength; ++x)
+        for (int y = 0; y < rowLength; ++y) {
+            const BoardCell& c = board_->cell(x, y);
+            stageData(x, y) = c.isAnimal()   ? "neko" + std::to_string(c.slot)
+                              : c.isLetter() ? std::string(1, c.letter)
+                                             : std::string();
+        }
+
+    buildMasks();
+    // letters were drawn while decoding; the animal kinds come after them
+    const auto kinds = AnimalKinds::forLevel(DataBase::playLevel,
+                                             [&random](int lo, int hi) { return random.between(lo, hi); });
+    StatusData->AnimalTypeOK1 = static_cast<AnimalType>(kinds[0]);
+    StatusData->AnimalTypeOK2 = static_cast<AnimalType>(kinds[1]);
+    StatusData->AnimalTypeOK3 = static_cast<AnimalType>(kinds[2]);
+    buildBlocks(kinds);
+    DeathBlockHeight = board_->DeathBlockHeight();
+}
+
+void PuzzleMain::buildMasks() {
+    const auto& tpl = templateFor(maskTemplate, "Mask");
+    bool first = true;
+    for (int x = 0; x < columnLength; ++x)
+        for (int y = 0; y < rowLength; ++y) {
+            if (!board_->hasMask(x, y)) continue;
+            engine::GameObject* mask = engine().instantiate(tpl, puzzleTransform.get(), CellPosition(x, y));
+            if (!mask) return;  // no template: logged by the engine
+            if (first) maskScale_ = mask->transform().localScale();
+            first = false;
+            mask->setName("Mask");
+            MaskData(x, y) = mask;
+        }
+}
+
+BlockData* PuzzleMain::makeBlock(int x, int y, engine::Vec3 position) {
+    static bool reported = false;
+    engine::GameObject* object =
+        engine().instantiate(templateFor(blockTemplate, "Block"), puzzleTransform.get(), position);
+    BlockData* block = object ? object->getComponent<BlockData>() : nullptr;
+    if (!block) {
+        if (object) object->destroy();
+        if (!reported) engine::Log::error("the block template makes no block with BlockData");
+        reported = true;
+        return nullptr;
+    }
+    PuzzleData(x, y) = block;
+    return block;
+}
+
+void PuzzleMain::buildBlocks(const std::array<int32_t, 3>& kinds) {
+    std::vector<engine::Sprite> pictures;
+    bool haveScale = false;
+    for (int x = 0; x < columnLength; ++x)
+        for (int y = 0; y < rowLength; ++y) {
+            const BoardCell& c = board_->cell(x, y);
+            if (c.empty()) continue;
+            BlockData* block = makeBlock(x, y, CellPosition(x, y));
+            if (!block) return;
+            if (!haveScale) {
+                blockScale_ = block->transform().localScale();
+                pictures = block->Sprites;
+                haveScale = true;
+            }
+            if (c.isAnimal()) {
+                const std::string name = "neko" + std::to_string(c.slot);
+                block->setup(BlockType::Animal, name, false, x, y);
+                block->setAnimalInt(kinds[static_cast<size_t>(c.slot - 1)]);
+                block->gameObject().setName(name);
+                int& count = c.slot == 1 ? StatusData->Animal1 : c.slot == 2 ? StatusData->Animal2 : StatusData->Animal3;
+                count += 1;
+                StatusData->AnimalSum += 1;
+            } else {
+                block->setup(BlockType::ALPHABET, std::string(1, c.letter), false, x, y);
+                block->gameObject().setName("Block");
+            }
+        }
+    if (!haveScale) pictures = stage_wiring::blockTemplatePictures(engine(), templateFor(blockTemplate, "Block"));
+    const char* icons[] = {"AnimalItem1", "AnimalItem2", "AnimalItem3"};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto kind = static_cast<size_t>(kinds[i]);
+        if (kind >= pictures.size()) continue;
+        if (auto* icon = engine().find(icons[i], true)) stage_view::setSprite(*icon, pictures[kind]);
+    }
+}
+
+// ---- frame step ---------------------------------------------------------------
+
+void PuzzleMain::update() {
+    engine().time().setTimeScale(DataBase::bGameAdStop ? 0.0f : 1.0f);
+    if (!board_ || !StatusData) return;  // a refused stage runs nothing
+
+    if (StatusData->timeflg && GameFlg == GameLoopFlg::PlayNow) RemainTimerFunction();
+    ScoreFunction();
+
+    if (auto* arrow = UnderArrow.get()) {
+        if (UnderArrowHeight != 0)
+            stage_view::setCaption(*arrow, std::to_string(UnderArrowHeight));
+        else
+            arrow->setActive(false);
+    }
+
+    switch (GameFlg) {
+        case GameLoopFlg::StartInfo:
+            if (engine().input().releasedThisFrame()) {
+                if (auto* w = StartWindow.get()) w->setActive(false);
+                GameFlg = GameLoopFlg::PlayNow;
+                if (DataBase::playLevel == 1) stage_wiring::openHowToPlay(engine());
+            }
+            break;
+        case GameLoopFlg::PlayNow:
+            if (StatusData->AnimalSum == 0) {
+                DataBase::bGameClearFlg = true;
+                GameFlg = GameLoopFlg::PlayEnd;
+            } else if (StatusData->Hand <= 0 || !(StatusData->currentTime > 0)) {
+                if (Moves0AdFlg) {
+                    Moves0AdFlg = false;
+                    DataBase::bGamePause = true;
+                    stage_wiring::openOutOfMoves(gameObject());
+                } else if (!DataBase::bGamePause) {
+                    LosePopup();
+                    GameFlg = GameLoopFlg::PlayEnd;
+                }
+            }
+            touchStep();  // also in the frame that decided the stage
+            break;
+        case GameLoopFlg::Translate: TranslateStep(); break;
+        case GameLoopFlg::BlockMove: BlockMoveStep(); break;
+        case GameLoopFlg::UndderArrow: UndderArrowStep(); break;
+        case GameLoopFlg::PlayBefore:
+            CheckPotentialPuzzle();
+            GameFlg = GameLoopFlg::PlayNow;
+            break;
+        case GameLoopFlg::PlayEnd:
+        case GameLoopFlg::Pause: break;
+    }
+}
+
+void PuzzleMain::touchStep() {
+    auto& input = engine().input();
+    if (!input.pressedThisFrame() || bTransWindowFlg || DataBase::bGamePause) return;
+    if (stage_wiring::pressTakenByUi(engine())) return;  // a press on a button is not a press on the board
+    const engine::Camera* camera = engine::Camera::main(engine());
+    if (!camera) return;
+    BlockData* block = stage_wiring::blockAt(engine(), camera->screenToWorld(input.position()));
+    if (block) TapBlockRule(*block);
+}
+
+void PuzzleMain::RemainTimerFunction() {
+    float& t = StatusData->currentTime;
+    t -= engine().time().deltaTime();
+    if (t <= 0) t = 0;
+    const int minutes = static_cast<int>(std::floor(t / 60));
+    const int seconds = static_cast<int>(std::floor(t - 60.0f * static_cast<float>(minutes)));
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    if (auto* timer = RemainTimerText.get()) stage_view::setLabel(*timer, text);
+}
+
+// ---- popups and reloads -------------------------------------------------------
+
+void PuzzleMain::openPopup(const engine::Template& popup, std::string_view registered) {
+    stage_wiring::openResultPopup(engine(), templateFor(popup, registered));
+}
+
+void PuzzleMain::WinPopup() { openPopup(winPopupTemplate, "WinPopup"); }
+void PuzzleMain::LosePopup() { openPopup(losePopupTemplate, "LosePopup"); }
+
+void PuzzleMain::ReloadButton() {
+    auto& scenes = engine().scenes();
+    scenes.loadScene(scenes.activeScene().buildIndex());
+}
+
+void PuzzleMain::NextButton() {
+    DataBase::playLevel += 1;
+    if (DataBase::playLevel > 11) DataBase::playLevel = 1;
+    ReloadButton();
+}

@@ -1,0 +1,113 @@
+#include "stage/stage_view.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites.h"
+#include "engine/render/world_text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace stage_view {
+
+namespace {
+
+// Unchanged texts are not written again, so a label set every frame costs nothing.
+template <class Label>
+void write(Label& label, const std::string& text) {
+    if (label.text() != text) label.setText(text);
+}
+
+engine::GameObject* captionObject(const engine::GameObject& object) {
+    if (hasLabel(object)) return const_cast<engine::GameObject*>(&object);
+    if (auto* text = object.getComponentInChildren<engine::Text>(true)) return &text->gameObject();
+    if (auto* text = object.getComponentInChildren<engine::WorldText>(true)) return &text->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+bool hasLabel(const engine::GameObject& object) {
+    return object.getComponent<engine::Text>() || object.getComponent<engine::WorldText>();
+}
+
+void setLabel(engine::GameObject& object, const std::string& text) {
+    if (auto* label = object.getComponent<engine::Text>())
+        write(*label, text);
+    else if (auto* world = object.getComponent<engine::WorldText>())
+        write(*world, text);
+}
+
+void setLabel(engine::Engine& engine, std::string_view objectName, const std::string& text) {
+    if (auto* object = engine.find(objectName)) setLabel(*object, text);
+}
+
+std::string labelText(const engine::GameObject& object) {
+    if (auto* label = object.getComponent<engine::Text>()) return label->text();
+    if (auto* world = object.getComponent<engine::WorldText>()) return world->text();
+    return {};
+}
+
+void setCaption(engine::GameObject& object, const std::string& text) {
+    if (auto* caption = captionObject(object)) setLabel(*caption, text);
+}
+
+std::string captionText(const engine::GameObject& object) {
+    auto* caption = captionObject(object);
+    return caption ? labelText(*caption) : std::string();
+}
+
+void fireTrigger(engine::GameObject& object, std::string_view trigger) {
+    (void)object;
+    (void)trigger;
+}
+
+void playClip(engine::GameObject& object, std::string_view path) {
+    auto* source = object.getComponent<engine::AudioSource>();
+    if (!source) return;
+    engine::AudioClip clip = engine::AudioClips::get(path);
+    if (clip) source->playOneShot(clip);
+}
+
+void playOwnSound(engine::GameObject& object) {
+    if (auto* source = object.getComponent<engine::AudioSource>()) source->play();
+}
+
+void setPictureAlpha(engine::GameObject& object, float alpha) {
+    if (auto* renderer = object.getComponent<engine::SpriteRenderer>())
+        renderer->setColor(renderer->color().withAlpha(alpha));
+    else if (auto* image = object.getComponent<engine::Image>())
+        image->setAlpha(alpha);
+}
+
+void setSprite(engine::GameObject& object, const engine::Sprite& sprite) {
+    if (auto* renderer = object.getComponent<engine::SpriteRenderer>())
+        renderer->setSprite(sprite);
+    else if (auto* image = object.getComponent<engine::Image>())
+        image->setSprite(sprite);
+}
+
+void setPicture(engine::GameObject& object, std::string_view path) { setSprite(object, engine::Sprites::get(path)); }
+
+void setButtonColors(engine::GameObject& button, const engine::Color& normal, const engine::Color& highlighted,
+                     const engine::Color& pressed, const engine::Color& disabled) {
+    (void)button;
+    (void)normal;
+    (void)highlighted;
+    (void)pressed;
+    (void)disabled;
+}
+
+bool systemLanguageIsJapanese() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return std::string(value).rfind("ja", 0) == 0;
+    }
+    return false;
+}
+
+}  // namespace stage_view

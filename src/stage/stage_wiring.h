@@ -1,0 +1,48 @@
+#pragma once
+// Where the stage meets its partners on the scene: the floating score texts,
+// the pulse and break animations of letters and the word button, the popups
+// and their openers, the board's hit test and the interface's claim on a press.
+#include <vector>
+
+#include "engine/core/vec3.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class Template;
+}  // namespace engine
+class BlockData;
+
+namespace stage_wiring {
+
+// EigoWordController on the block's letter: pulse while in a valid word; break.
+void setLetterPulse(BlockData& block, bool on);
+void setLetterBreak(BlockData& block);
+// EigoButtonController on the word button.
+void setButtonPulse(engine::GameObject& button, bool on);
+
+// ScorePopup on the stage object.
+void scoreOutput(engine::GameObject& stage, int length);
+void rescueOutput(engine::GameObject& stage, int count);
+void gameClearOutput(engine::GameObject& stage);
+void movesOutput(engine::GameObject& stage, int count);
+
+// The translation window (the stage object's PopupOpener, as a window: no background).
+void openTranslation(engine::GameObject& stage);
+// The out-of-moves offer (the stage object's PopupOpener2).
+void openOutOfMoves(engine::GameObject& stage);
+// The how-to-play popup (the opener on "HowToPlayButton").
+void openHowToPlay(engine::Engine& engine);
+// A copy of a result popup under "Canvas", active at scale 0, with its dimmed background.
+void openResultPopup(engine::Engine& engine, const engine::Template& popup);
+
+// The press of this frame landed on the interface (a button, a popup), not the board.
+bool pressTakenByUi(engine::Engine& engine);
+// The block whose collider tagged "Block" is topmost at a world point.
+BlockData* blockAt(engine::Engine& engine, engine::Vec3 world);
+
+// The pictures of the block template, read from a copy that is removed again.
+std::vector<engine::Sprite> blockTemplatePictures(engine::Engine& engine, const engine::Template& block);
+
+}  // namespace stage_wiring
