@@ -20,6 +20,17 @@ bool contains(const std::vector<PartOfSpeech>& parts, PartOfSpeech pos) {
     return std::find(parts.begin(), parts.end(), pos) != parts.end();
 }
 
+bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
+// A Japanese verb ends in kana of its own (走る, 行く); a verb gloss ending
+// in kanji or katakana is a noun that needs suru: 解決 -> 解決する.
+std::string asVerb(const std::string& gloss) {
+    char32_t last = 0;
+    for (size_t pos = 0; pos < gloss.size();) last = TextEncoding::decode(gloss, pos);
+    return TextEncoding::isJapanese(last) && !isHiragana(last) ? gloss + "する" : gloss;
+}
+
 }  // namespace
 
 DictionaryBuilder::DictionaryBuilder(const DictionarySources& sources) : sources_(sources) {}
@@ -59,7 +70,9 @@ void DictionaryBuilder::collectFreeDict() {
         for (size_t s = 0; s < entry.senses.size(); ++s)
             for (size_t g = 0; g < entry.senses[s].size(); ++g) {
                 double weight = kFreeDictWeight / (1 + 0.3 * static_cast<double>(s)) / (1 + 0.2 * static_cast<double>(g));
-                glosses_.add(entry.headword, *pos, entry.senses[s][g], weight, GlossSource::FreeDict);
+                const std::string& gloss = entry.senses[s][g];
+                glosses_.add(entry.headword, *pos, *pos == PartOfSpeech::Verb ? asVerb(gloss) : gloss, weight,
+                             GlossSource::FreeDict);
             }
     }
 }
@@ -126,9 +139,6 @@ void DictionaryBuilder::applySupplement() {
 }
 
 namespace {
-
-bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
-bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
 
 // The adverb a Japanese adjective gives: 適切な -> 適切に, 大きい -> 大きく,
 // 十分 -> 十分に. None where no safe rule applies (katakana, verb forms).
