@@ -1,0 +1,120 @@
+#include "effects/score_liner.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "state/data_base.h"
+
+void ScoreLiner::awake() { ScoreText = getComponent<engine::Text>(); }
+
+int ScoreLiner::wordPoints(int letters) {
+    if (letters <= 0) return 50;
+    return 50 * (letters + (letters - 1) * (letters - 2) / 2);
+}
+
+float ScoreLiner::riseOpacity(float t) {
+    if (t < 0.1f) return t / 0.1f;
+    if (t < 0.5f) return 1.0f;
+    return 2.0f * (1.0f - t);
+}
+
+float ScoreLiner::standOpacity(float t) { return t < 0.95f ? 1.0f : (1.0f - t) / 0.05f; }
+
+engine::Vec3 ScoreLiner::place() const {
+    const engine::Vec3 local = transform().localPosition();
+    if (auto* rect = getComponent<engine::RectTransform>()) {
+        const engine::Vec2 anchored = rect->anchoredPosition();
+        return {anchored.x, anchored.y, local.z};
+    }
+    return local;
+}
+
+void ScoreLiner::setPlace(engine::Vec3 at) {
+    if (auto* rect = getComponent<engine::RectTransform>()) {
+        rect->setAnchoredPosition({at.x, at.y});
+        const engine::Vec3 local = transform().localPosition();
+        transform().setLocalPosition({local.x, local.y, at.z});
+        return;
+    }
+    transform().setLocalPosition(at);
+}
+
+void ScoreLiner::setText(const std::string& text) {
+    if (auto* label = ScoreText.get()) label->setText(text);
+}
+
+void ScoreLiner::setOpacity(float alpha) {
+    if (auto* label = ScoreText.get()) label->setAlpha(alpha);
+}
+
+void ScoreLiner::UpperScore(int score) {
+    iMove = true;
+    score_kind = SCORE;
+    ScoreText = getComponent<engine::Text>();
+    setText("Letter " + std::to_string(score) + " +" + std::to_string(wordPoints(score)));
+    rise();
+}
+
+void ScoreLiner::UpperRescue(int count) {
+    iMove = true;
+    score_kind = RESCUE;
+    setText("Rescue " + std::to_string(count) + " +" + std::to_string(300 * count));
+    rise();
+}
+
+void ScoreLiner::rise() {
+    const engine::Vec3 p = place();
+    startPosition = {p.x, p.y};
+    startTask(MoveTo({p.x, p.y, 0}, {p.x, p.y + 400, 1}, 2.0f));
+}
+
+void ScoreLiner::MovesScore(int count) {
+    score_kind = MOVES;
+    setText("Moves " + std::to_string(count) + " +" + std::to_string(100 * count));
+    const engine::Vec3 p = place();
+    startPosition = {p.x, p.y};
+    startTask(TransparentHalfOut(2.0f));
+}
+
+void ScoreLiner::GameClear() {
+    score_kind = GAMECLEAR;
+    startTask(TransparentHalfOut(4.0f));
+}
+
+engine::Task ScoreLiner::MoveTo(engine::Vec3 fromPos, engine::Vec3 toPos, float duration) {
+    float t = 0;
+    for (;;) {
+        t = std::min(t + engine().time().deltaTime() / duration, 1.0f);
+        setPlace(fromPos + (toPos - fromPos) * t);
+        setOpacity(riseOpacity(t));
+        if (t >= 1) break;
+        co_await engine::endOfFrame();
+    }
+    finish();
+}
+
+engine::Task ScoreLiner::TransparentHalfOut(float duration) {
+    float t = 0;
+    for (;;) {
+        t = std::min(t + engine().time().deltaTime() / duration, 1.0f);
+        // The banner raises the moves bonus once, half-way through.
+        if (score_kind == GAMECLEAR && t > 0.5f && !DataBase::bMovesOutputFlg && !DataBase::bMovesOutputNow) {
+            DataBase::bMovesOutputFlg = true;
+            DataBase::bMovesOutputNow = false;
+        }
+        setOpacity(standOpacity(t));
+        if (t >= 1) break;
+        co_await engine::endOfFrame();
+    }
+    finish();
+}
+
+void ScoreLiner::finish() {
+    iMove = false;
+    gameObject().destroy();
+    if (score_kind == SCORE) DataBase::bScoreOutputNow = false;
+    if (score_kind == RESCUE) DataBase::bRescueOutputNow = false;
+    if (score_kind == GAMECLEAR) DataBase::bGameClearEnd = true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// ScoreLiner: one floating text (a word's points, a rescue, the moves bonus
+// or the clear banner). It animates its own object, destroys it when done
+// and hands the end back to the score step through the global flags:
+//   word / rescue text  rises 400 units over 2 s, fades in for 0.2 s, holds,
+//                       fades out over the last second; then clears its Now flag
+//   moves text          stands for 2 s and fades out in the last 5 %
+//   clear banner        stands for 4 s; half-way it raises the moves bonus
+//                       (once), at the end it raises bGameClearEnd
+// Positions are local positions under the parent; on a canvas they are the
+// anchored positions of the text's rectangle, which the popup pins at the
+// canvas's bottom centre, so (0, 1400) stands 1400 units above the bottom
+// edge. Every step counts the scaled frame time, so the texts stand still
+// while the time scale is 0.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/vec2.h"
+#include "engine/core/vec3.h"
+
+namespace engine {
+class Text;
+}
+
+class ScoreLiner : public engine::Component {
+public:
+    static inline const int SCORE = 0;
+    static inline const int RESCUE = 1;
+    static inline const int GAMECLEAR = 2;
+    static inline const int MOVES = 3;
+
+    engine::Vec2 startPosition;
+    engine::Handle<engine::Text> ScoreText;  // the label on the same object
+    bool iMove = false;                      // a rising text is moving
+    int score_kind = SCORE;
+
+    void UpperScore(int score);
+    void UpperRescue(int count);
+    void MovesScore(int count);
+    void GameClear();
+
+    engine::Task MoveTo(engine::Vec3 fromPos, engine::Vec3 toPos, float duration);
+    engine::Task TransparentHalfOut(float duration);
+
+    // 50 x (n + (n-1)(n-2)/2) for n letters, 50 for none: the word's points.
+    static int wordPoints(int letters);
+    // Opacity of a rising text at progress t (0..1) and of a standing one.
+    static float riseOpacity(float t);
+    static float standOpacity(float t);
+
+    // The text's place: its anchored position (with the transform's z) on a
+    // canvas, its local position elsewhere.
+    engine::Vec3 place() const;
+    void setPlace(engine::Vec3 at);
+
+protected:
+    void awake() override;
+
+private:
+    void rise();
+    void setText(const std::string& text);
+    void setOpacity(float alpha);
+    void finish();
+};

@@ -1,0 +1,71 @@
+#include "screens/popup.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "stage/puzzle_main.h"
+#include "state/data_base.h"
+
+namespace Brisel {
+
+void Popup::Open() { AddBackground(); }
+void Popup::Open2() { AddBackground2(); }
+void Popup::AddBackground() { layBackground(backgroundColor, "PopupBackground"); }
+void Popup::AddBackground2() { layBackground(backgroundColor2, "PopupBackground2"); }
+
+void Popup::layBackground(engine::Color color, const char* name) {
+    auto& e = engine();
+    engine::GameObject* canvas = e.find("Canvas", true);
+    engine::GameObject& background = e.createObject(name, canvas);
+    m_background = &background;
+    auto& image = background.addComponent<engine::Image>(engine::Sprite::solid(color));
+    image.setTintAlpha(0);
+    image.crossFadeAlpha(1, 0.4f, false);
+    background.transform().setLocalScale(engine::Vec3::one());
+    auto& rect = engine::RectTransform::of(background);
+    if (auto* c = canvas ? canvas->getComponent<engine::Canvas>() : nullptr)
+        rect.setSizeDelta(c->size());
+    else if (canvas)
+        rect.setSizeDelta(engine::RectTransform::of(*canvas).size());
+    // Directly behind the popup: it takes the popup's place and the popup moves one up.
+    if (canvas && gameObject().parent() == canvas) background.setSiblingIndex(gameObject().siblingIndex());
+}
+
+void Popup::RemoveBackground() {
+    auto* background = m_background.get();
+    if (!background) return;
+    if (auto* image = background->getComponent<engine::Image>()) image->crossFadeAlpha(0, 0.2f, false);
+}
+
+void Popup::playCloseAnimation() {}
+
+void Popup::Close() {
+    DataBase::bGamePause = false;
+    playCloseAnimation();
+    RemoveBackground();
+    startTask(RunPopupDestroy());
+}
+
+void Popup::Close2() {
+    playCloseAnimation();
+    engine::Log::info("Scene;" + DataBase::SceneName);
+    if (DataBase::SceneName == "GameScenePortrait") {
+        // opened as a window there: no background to fade
+        if (auto* root = engine().find("GameRoot", true))
+            if (auto* stage = root->getComponent<PuzzleMain>()) stage->bTransWindowFlg = false;
+    } else {
+        RemoveBackground();
+    }
+    startTask(RunPopupDestroy());
+}
+
+engine::Task Popup::RunPopupDestroy() {
+    co_await engine::waitSeconds(destroyTime);
+    if (auto* background = m_background.get()) background->destroy();
+    gameObject().destroy();
+}
+
+}  // namespace Brisel

@@ -1,0 +1,41 @@
+#pragma once
+// Popup: the base of every dialog. A popup is a copy of a template under
+// "Canvas"; behind it lies a dimmed full-screen background that fades in
+// (0.4 s) and out (0.2 s). Closing plays the template's "Close" animation
+// and destroys popup and background `destroyTime` seconds later. All waits
+// count game time, so they stand still while an advertisement holds the
+// time scale at 0.
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/render/color.h"
+
+namespace Brisel {
+
+class Popup : public engine::Component {
+public:
+    static constexpr engine::Color kDefaultBackground{10 / 255.0f, 10 / 255.0f, 10 / 255.0f, 0.6f};
+
+    engine::Color backgroundColor = kDefaultBackground;   // laid by AddBackground
+    engine::Color backgroundColor2 = kDefaultBackground;  // laid by AddBackground2
+    float destroyTime = 0.5f;                              // from closing to destruction
+    engine::ObjectHandle m_background;                     // the background this popup laid
+
+    virtual void Open();
+    void Open2();
+    void AddBackground();
+    void AddBackground2();
+    void RemoveBackground();
+    virtual void Close();
+    // Closes the translation popup: in the stage it lets the board take taps again.
+    void Close2();
+    engine::Task RunPopupDestroy();
+
+protected:
+    // "Open" to "Close" on the popup's animation, when it is in "Open".
+    void playCloseAnimation();
+
+private:
+    void layBackground(engine::Color color, const char* name);
+};
+
+}  // namespace Brisel

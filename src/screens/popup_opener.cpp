@@ -1,0 +1,38 @@
+#include "screens/popup_opener.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "screens/popup.h"
+
+namespace Brisel {
+
+engine::GameObject* copyPopupUnder(engine::Engine& engine, const engine::Template& popup, engine::Canvas* canvas) {
+    engine::GameObject* copy = engine.instantiate(popup);
+    if (!copy) return nullptr;
+    copy->setActive(true);
+    copy->transform().setLocalScale({0, 0, 0});
+    if (canvas) copy->setParent(&canvas->gameObject());
+    return copy;
+}
+
+void PopupOpener::awake() {
+    if (auto* object = engine().find("Canvas", true)) m_canvas = object->getComponent<engine::Canvas>();
+}
+
+void PopupOpener::OpenPopup() {
+    engine::GameObject* copy = copyPopupUnder(engine(), popupPrefab, m_canvas.get());
+    if (!copy) return;
+    if (auto* popup = copy->getComponent<Popup>()) popup->Open();
+}
+
+void PopupOpener::OpenWindow() {
+    bWindow = true;
+    copyPopupUnder(engine(), popupPrefab, m_canvas.get());
+}
+
+void PopupOpener::CloseWindow() {
+    bWindow = false;
+    if (auto* window = engine().find(kWindowName, true)) window->destroy();
+}
+
+}  // namespace Brisel

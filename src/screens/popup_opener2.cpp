@@ -1,0 +1,20 @@
+#include "screens/popup_opener2.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "screens/popup.h"
+#include "screens/popup_opener.h"
+
+namespace Brisel {
+
+void PopupOpener2::awake() {
+    if (auto* object = engine().find("Canvas", true)) m_canvas = object->getComponent<engine::Canvas>();
+}
+
+void PopupOpener2::OpenPopup() {
+    engine::GameObject* copy = copyPopupUnder(engine(), popupPrefab, m_canvas.get());
+    if (!copy) return;
+    if (auto* popup = copy->getComponent<Popup>()) popup->Open();
+}
+
+}  // namespace Brisel
