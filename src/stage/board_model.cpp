@@ -4,12 +4,6 @@
 
 #include <string>
 
-namespace {
-
-const BoardCell kNoCell{};
-
-}  // namespace
-
 // ---- construction -------------------------------------------------------------
 
 BoardModel::BoardModel(int columns, int rows)
@@ -61,15 +55,6 @@ void BoardModel::setUnderGround(int rows) {
 }
 
 // ---- cells --------------------------------------------------------------------
-
-const BoardCell& BoardModel::cell(int x, int y) const {
-    return inGrid(x, y) ? cells_[cellIndex(x, y)] : kNoCell;
-}
-
-bool BoardModel::hasMask(int x, int y) const {
-    if (x < 0 || x >= columns_ || y < 0 || y >= maskRows()) return false;
-    return masks_[maskIndex(x, y)] != 0;
-}
 
 void BoardModel::setCell(int x, int y, BoardCell cell) {
     if (inGrid(x, y)) cells_[cellIndex(x, y)] = cell;

@@ -86,8 +86,10 @@ public:
     int floorRow() const { return activeBlockHeight_ - underArrowHeight_; }
 
     // Cells outside the grid read as empty and without shape.
-    const BoardCell& cell(int x, int y) const;
-    bool hasMask(int x, int y) const;  // y may reach into the spare rows
+    const BoardCell& cell(int x, int y) const { return inGrid(x, y) ? cells_[cellIndex(x, y)] : kNoCell; }
+    bool hasMask(int x, int y) const {  // y may reach into the spare rows
+        return x >= 0 && x < columns_ && y >= 0 && y < maskRows() && masks_[maskIndex(x, y)] != 0;
+    }
     void setCell(int x, int y, BoardCell cell);
     void setMask(int x, int y, bool mask);
     void removeCell(int x, int y) { setCell(x, y, BoardCell{}); }
@@ -133,6 +135,8 @@ public:
     static bool fitsLetterBudget(std::string_view word, const LetterCounts& counts);
 
 private:
+    static constexpr BoardCell kNoCell{};
+
     size_t cellIndex(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(rows_) + static_cast<size_t>(y); }
     size_t maskIndex(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(maskRows()) + static_cast<size_t>(y); }
     int maskRows() const { return rows_ + kSpareMaskRows; }
