@@ -10,7 +10,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pellume_art import animals, atlas, blocks, home, level_map, scenery, ui_icons, ui_panels  # noqa: E402
+from pellume_art import animals, atlas, blocks, home, howto, level_map, scenery, ui_icons, ui_panels  # noqa: E402
 
 
 def main():
@@ -52,6 +52,7 @@ def main():
         save(f"UI/{name}.svg", make())
 
     save("UI/IconAtlas.svg", atlas.atlas_svg())
+    howto.save_pages(save)
 
     print(f"{len(written)} pictures written under {os.path.normpath(res)}")
 
