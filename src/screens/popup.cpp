@@ -1,5 +1,6 @@
 #include "screens/popup.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
@@ -40,7 +41,10 @@ void Popup::RemoveBackground() {
     if (auto* image = background->getComponent<engine::Image>()) image->crossFadeAlpha(0, 0.2f, false);
 }
 
-void Popup::playCloseAnimation() {}
+void Popup::playCloseAnimation() {
+    auto* animator = getComponent<engine::Animator>();
+    if (animator && animator->isInState("Open")) animator->play("Close");
+}
 
 void Popup::Close() {
     DataBase::bGamePause = false;

@@ -1,0 +1,184 @@
+// The stage scene "GameScenePortrait": world scenery and board, the interface
+// canvas with the status bar and the controls, the floating-text canvas and
+// the stage object. Canvas positions are in canvas units (1.5 x world units:
+// the 1080 x 1920 canvas over the 720 x 1280 world), centre origin, y up.
+#include "scenes/game_scene.h"
+
+#include "effects/eigo_button_controller.h"
+#include "effects/score_popup.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_presets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "scenes/scene_kit.h"
+#include "scenes/stand_in_popup_templates.h"
+#include "screens/popup_opener.h"
+#include "screens/popup_opener2.h"
+#include "stage/can_word_controller.h"
+#include "stage/liner.h"
+#include "stage/puzzle_main.h"
+
+namespace game_scene {
+
+namespace {
+
+using engine::Vec2;
+using scene_kit::kCocoa;
+using scene_kit::kCream;
+
+const engine::Template& named(engine::Engine& engine, const char* name) {
+    if (!engine.templates().contains(name)) registerGameTemplates(engine);
+    return *engine.templates().find(name);
+}
+
+// ---- world ----
+
+void buildWorld(engine::Scene& scene) {
+    engine::GameObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setLocalPosition({0, 0, -10});
+    camera.addComponent<engine::Camera>();
+
+    // Pictures by level come from the stage start; these are the first set's.
+    engine::GameObject& back = scene.createObject("BackPicture");
+    back.transform().setLocalPosition({0, 160, 100});
+    scene_kit::sprite(back, "StageIMG/green_stage");
+    back.addComponent<Liner>();
+
+    engine::GameObject& ground = scene.createObject("ImgGround");
+    ground.transform().setLocalPosition({0, -520, -2});
+    scene_kit::sprite(ground, "StageIMG/green_jimen");
+
+    engine::GameObject& glass = scene.createObject("GlassLine");
+    glass.transform().setLocalPosition({0, -240, -1});
+    scene_kit::sprite(glass, "StageIMG/green_glass");
+    glass.addComponent<Liner>();
+
+    scene.createObject("PuzzleBoard");
+}
+
+// ---- status bar (the picture's slots, scaled to the canvas) ----
+
+void buildStatusBar(engine::GameObject& canvas) {
+    scene_kit::picture(canvas, "StatusBar", "UI/status_bar", {0, 774}, {1080, 348});
+
+    scene_kit::label(canvas, "Text Moves Amount", "0", {-393, 818}, {170, 100}, 84);
+    scene_kit::label(canvas, "MovesCaption", "MOVES", {-393, 752}, {170, 40}, 26);
+    scene_kit::label(canvas, "LetterCaption", "Letter", {-440, 666}, {110, 56}, 30);
+    scene_kit::label(canvas, "Letter Amount", "0", {-348, 666}, {80, 56}, 40);
+
+    scene_kit::label(canvas, "Score Amount", "0", {-130, 852}, {250, 96}, 60, kCocoa, engine::TextAnchor::MiddleRight);
+    scene_kit::label(canvas, "Score Star", "/0", {40, 846}, {170, 80}, 38, kCocoa, engine::TextAnchor::MiddleLeft);
+
+    const float starX[] = {252, 345, 438};
+    for (int i = 0; i < 3; ++i) {
+        engine::Image& star =
+            scene_kit::picture(canvas, "Star " + std::to_string(i + 1), "UI/star_on", {starX[i], 852}, {84, 84});
+        star.gameObject().addComponent<engine::Animator>(engine::AnimatorPresets::star());
+    }
+
+    const float wellX[] = {-198, 60, 318};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        scene_kit::picture(canvas, "AnimalItem" + n, "Animals/animal_04", {wellX[i], 710}, {114, 114});
+        scene_kit::label(canvas, "TextAnimal" + n + "OK", "0", {wellX[i] + 95, 716}, {70, 70}, 48, kCocoa,
+                         engine::TextAnchor::MiddleRight);
+        scene_kit::label(canvas, "TextAnimal" + n, "/0", {wellX[i] + 165, 708}, {70, 60}, 34, kCocoa,
+                         engine::TextAnchor::MiddleLeft);
+    }
+}
+
+// ---- controls under the board ----
+
+void buildControls(engine::GameObject& canvas, PuzzleMain& stage) {
+    engine::Handle<PuzzleMain> puzzle = &stage;
+
+    engine::Button& word = scene_kit::button(canvas, "EigoButton", "UI/word_button", {0, -495}, {630, 165});
+    auto& pulse = word.gameObject().addComponent<EigoButtonController>();
+    engine::Handle<EigoButtonController> pulseHandle = &pulse;
+    word.onClick().add([puzzle, pulseHandle]() {
+        if (auto* c = pulseHandle.get()) c->OnClick();
+        if (auto* p = puzzle.get()) p->PressEigoButton();
+    });
+    scene_kit::label(word.gameObject(), "Text", "", {0, 13}, {600, 140}, 80);
+    stage.EigoButton = &word.gameObject();
+
+    scene_kit::button(canvas, "DropBlockButton", "UI/drop_button", {-435, -495}, {180, 180}, [puzzle]() {
+        if (auto* p = puzzle.get()) p->DropBlockButton();
+    });
+
+    engine::Image& arrow = scene_kit::picture(canvas, "UnderArrow", "UI/under_arrow", {442, -495}, {150, 180});
+    scene_kit::label(arrow.gameObject(), "Count", "", {0, 27}, {80, 80}, 52, engine::Color::white());
+
+    engine::GameObject& assist = scene_kit::label(canvas, "CanWordText", "", {0, -615}, {900, 70}, 40).gameObject();
+    assist.addComponent<CanWordController>();
+
+    engine::Text& time = scene_kit::label(canvas, "TimeText", "", {0, -712}, {400, 80}, 60, kCream);
+    stage.RemainTimerText = &time.gameObject();
+    scene_kit::label(canvas, "CatText", "", {0, -840}, {300, 80}, 52, kCream);
+
+    for (const auto& [name, picture, x, popup] :
+         {std::tuple{"HowToPlayButton", "UI/help_button", -435.0f, kHowToPlayPopup},
+          std::tuple{"PauseButton", "UI/pause_button", 435.0f, kPausePopup}}) {
+        engine::Button& b = scene_kit::button(canvas, name, picture, {x, -840}, {144, 144});
+        auto& opener = b.gameObject().addComponent<Brisel::PopupOpener>();
+        opener.popupPrefab = named(canvas.scene().engine(), popup);
+        engine::Handle<Brisel::PopupOpener> open = &opener;
+        b.onClick().add([open]() {
+            if (auto* o = open.get()) o->OpenPopup();
+        });
+    }
+}
+
+void buildStartWindow(engine::GameObject& canvas) {
+    engine::Image& window = scene_kit::picture(canvas, "StartWindow", "UI/popup_panel", {0, 60}, {900, 1050});
+    scene_kit::label(window.gameObject(), "StageText", "", {0, -20}, {800, 800}, 56);
+}
+
+// ---- the stage object ----
+
+PuzzleMain& buildGameRoot(engine::Scene& scene, engine::GameObject& board) {
+    engine::Engine& e = scene.engine();
+    engine::GameObject& root = scene.createObject("GameRoot");
+    auto& stage = root.addComponent<PuzzleMain>();
+    stage.puzzleTransform = &board;
+    stage.blockTemplate = named(e, kBlockTemplate);
+    stage.maskTemplate = named(e, kMaskTemplate);
+    stage.winPopupTemplate = named(e, kWinPopup);
+    stage.losePopupTemplate = named(e, kLosePopup);
+    stage.DeathBlockHeight = 0;  // the floor row at the start
+
+    auto& texts = root.addComponent<ScorePopup>();
+    texts.ScoreTemplate = named(e, kScoreTemplate);
+    texts.GameClearTemplate = named(e, kGameClearTemplate);
+    root.addComponent<engine::AudioSource>();
+    root.addComponent<Brisel::PopupOpener>().popupPrefab = named(e, kTransPopup);
+    root.addComponent<Brisel::PopupOpener2>().popupPrefab = named(e, kMoves0Popup);
+    return stage;
+}
+
+}  // namespace
+
+void buildGameScene(engine::Scene& scene) {
+    buildWorld(scene);
+    engine::GameObject* board = scene.find("PuzzleBoard", true);
+    PuzzleMain& stage = buildGameRoot(scene, *board);
+
+    engine::GameObject& canvas = scene_kit::canvas(scene, "Canvas", 0);
+    buildStatusBar(canvas);
+    buildControls(canvas, stage);
+    buildStartWindow(canvas);
+    scene_kit::canvas(scene, "ScoreCanvas", 10);
+}
+
+}  // namespace game_scene
+
+void registerGameScenes(engine::Engine& engine) {
+    game_scene::registerGameTemplates(engine);
+    if (engine.scenes().buildIndexOf(game_scene::kSceneName) < 0)
+        engine.scenes().registerScene(game_scene::kSceneName, game_scene::buildGameScene);
+}

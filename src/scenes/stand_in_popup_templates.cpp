@@ -1,0 +1,129 @@
+#include "scenes/stand_in_popup_templates.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_presets.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scenes/scene_kit.h"
+#include "screens/stand_in_popups.h"
+#include "stage/puzzle_main.h"
+#include "state/data_base.h"
+
+namespace game_scene {
+
+namespace {
+
+using scene_kit::kCocoa;
+
+constexpr engine::Vec2 kCardSize{900, 1050};
+constexpr engine::Vec2 kButtonSize{390, 135};
+
+const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
+
+// The card: the popup panel picture (it takes the touches on it), its title and the animation.
+engine::GameObject& card(engine::Scene& scene, const char* name, const std::string& title) {
+    engine::GameObject& root = scene.createObject(name);
+    auto& rect = engine::RectTransform::of(root);
+    rect.setSizeDelta(kCardSize);
+    root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
+    root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
+    scene_kit::label(root, "Title", title, {0, 420}, {800, 120}, 64);
+    return root;
+}
+
+engine::Text& body(engine::GameObject& root, const char* name, std::string text, float y = 80) {
+    return scene_kit::label(root, name, std::move(text), {0, y}, {780, 520}, 48);
+}
+
+template <class Popup, class Method>
+void action(engine::GameObject& root, const char* name, const char* caption, engine::Vec2 at, Method method) {
+    engine::Handle<Popup> popup = root.getComponent<Popup>();
+    auto& b = scene_kit::button(root, name, "UI/button", at, kButtonSize, [popup, method]() {
+        if (auto* p = popup.get()) (p->*method)();
+    });
+    scene_kit::label(b.gameObject(), "Text", caption, {0, 9}, kButtonSize, 48);
+}
+
+std::string clearSummary(engine::Engine& engine) {
+    std::string text = "Level " + std::to_string(DataBase::playLevel);
+    if (auto* root = engine.find("GameRoot", true))
+        if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
+            text += "\r\nScore " + std::to_string(stage->StatusData->Score) + "\r\n★ " +
+                    std::to_string(stage->StatusData->star);
+    return text;
+}
+
+engine::GameObject& winPopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kWinPopup, say("ステージクリア!", "Stage Clear!"));
+    root.addComponent<StandInResultPopup>();
+    body(root, "Summary", clearSummary(scene.engine()));
+    action<StandInResultPopup>(root, "RetryButton", say("もう一度", "Retry"), {-220, -380}, &StandInResultPopup::Reload);
+    action<StandInResultPopup>(root, "NextButton", say("次へ", "Next"), {220, -380}, &StandInResultPopup::Next);
+    return root;
+}
+
+engine::GameObject& losePopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kLosePopup, say("ざんねん…", "Stage Failed"));
+    root.addComponent<StandInResultPopup>();
+    body(root, "Summary", "Level " + std::to_string(DataBase::playLevel));
+    action<StandInResultPopup>(root, "RetryButton", say("もう一度", "Retry"), {0, -380}, &StandInResultPopup::Reload);
+    return root;
+}
+
+engine::GameObject& moves0Popup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kMoves0Popup, say("手数切れ", "Out of moves"));
+    root.addComponent<StandInMovesOffer>();
+    body(root, "RecommendText", "");
+    action<StandInMovesOffer>(root, "YesButton", say("はい", "Yes"), {-220, -380}, &StandInMovesOffer::AdButton);
+    action<StandInMovesOffer>(root, "NoButton", say("いいえ", "No"), {220, -380}, &StandInMovesOffer::Close);
+    return root;
+}
+
+engine::GameObject& pausePopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kPausePopup, say("ポーズ", "Pause"));
+    root.addComponent<StandInPausePopup>();
+    action<StandInPausePopup>(root, "CloseButton", say("つづける", "Resume"), {0, 60}, &StandInPausePopup::Close);
+    action<StandInPausePopup>(root, "RetryButton", say("やり直す", "Retry"), {0, -140},
+                              &StandInPausePopup::ReloadButton);
+    return root;
+}
+
+engine::GameObject& howToPlayPopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kHowToPlayPopup, say("あそびかた", "How to play"));
+    root.addComponent<StandInHowToPlay>();
+    body(root, "Page",
+         say("文字をタップして英単語を作ろう。\r\nボタンを押すと単語が消えて、\r\nねこが下まで落ちたら救出!",
+             "Tap letters to spell an English word.\r\nPress the word button to break it.\r\nBring every cat down to rescue it!"));
+    action<StandInHowToPlay>(root, "CloseButton", say("とじる", "Close"), {0, -380}, &StandInHowToPlay::Close);
+    return root;
+}
+
+engine::GameObject& transPopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kTransPopup, "");
+    root.addComponent<StandInTranslation>();
+    scene_kit::label(root, "EngText", "", {0, 300}, {800, 120}, 72);
+    auto& meaning = body(root, "JapText", "", 0);
+    meaning.setAlignment(engine::TextAnchor::UpperLeft);
+    action<StandInTranslation>(root, "CloseButton", say("とじる", "Close"), {0, -380}, &StandInTranslation::Close2);
+    return root;
+}
+
+}  // namespace
+
+void registerStandInPopupTemplates(engine::Engine& engine) {
+    auto& templates = engine.templates();
+    templates.add(kWinPopup, winPopup);
+    templates.add(kLosePopup, losePopup);
+    templates.add(kMoves0Popup, moves0Popup);
+    templates.add(kPausePopup, pausePopup);
+    templates.add(kHowToPlayPopup, howToPlayPopup);
+    templates.add(kTransPopup, transPopup);
+}
+
+}  // namespace game_scene
