@@ -32,6 +32,8 @@ protected:
         ASSERT_TRUE(picture.ok());
         engine::FrameRenderer(e, picture.device()).drawFrame();
     }
+    // The cream of a letter block's face (between its gradient's #fff6e0 and #f8e0b0).
+    static Color face() { return Color::bytes(0xFC, 0xEB, 0xC8); }
     engine::SdlOffscreen picture{540, 960};
 };
 
@@ -68,16 +70,32 @@ TEST_F(OffscreenTest, SvgPictureRastersAndMissingPictureShowsAChecker) {
     missing.transform().setLocalPosition({100, 0, 0});
     render();
     // The block's cream face at its centre.
-    const Color face = picture.pixel(270 - 75, 480);
-    EXPECT_GT(face.r, 0.9f);
-    EXPECT_GT(face.g, 0.8f);
-    EXPECT_LT(face.b, face.g);
+    EXPECT_TRUE(colorNear(picture.pixel(270 - 75, 480), face(), 0.06f));
     // The placeholder is a magenta and dark checker over its 64 units (48 px).
     int magenta = 0;
     for (int x = 345 - 22; x <= 345 + 22; x += 4)
         if (colorNear(picture.pixel(x, 470), kMagenta)) ++magenta;
     EXPECT_GE(magenta, 3);
     EXPECT_EQ(picture.device().pictures().rasterisations(), 1u);  // the block; the checker is built in
+}
+
+TEST_F(OffscreenTest, SteadyPicturesRasteriseOnceAndGrowingOnesDoNotEveryFrame) {
+    engine::Sprites::clear();
+    const engine::Sprite block = engine::Sprites::get("Block/block_normal");
+    auto& cache = picture.device().pictures();
+    const auto drawAt = [&](float size) {
+        picture.device().clear(Color::black());
+        engine::SpriteDraw d;
+        d.sprite = &block;
+        d.dest = {10, 10, size, size};
+        picture.device().drawSprite(d);
+    };
+    for (int frame = 0; frame < 30; ++frame) drawAt(2.0f + static_cast<float>(frame) * 6);  // a popup growing open
+    EXPECT_LE(cache.rasterisations(), 5u);  // one per raster step (1/4 to 4 times), not one per frame
+    const std::size_t before = cache.rasterisations();
+    for (int frame = 0; frame < 10; ++frame) drawAt(63);
+    EXPECT_EQ(cache.rasterisations(), before + 1);  // at its own size once it holds still
+    EXPECT_TRUE(colorNear(picture.pixel(10 + 31, 10 + 31), face()));
 }
 
 TEST_F(OffscreenTest, ClipsNestAndPop) {

@@ -39,25 +39,36 @@ SdlFonts::SdlFonts(std::optional<std::filesystem::path> file) {
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto& [size, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [size, open] : fonts_)
+        if (open.font) TTF_CloseFont(open.font);
     if (ttfStarted_) TTF_Quit();
 }
 
 int SdlFonts::rasterSize(float pixelSize) {
     int r = static_cast<int>(std::lround(pixelSize));
-    if (r > 40) r = static_cast<int>(std::lround(pixelSize / 4)) * 4;
+    if (r > kExactUpTo) r = static_cast<int>(std::lround(pixelSize / 8)) * 8;
     return std::clamp(r, 1, kMaxRasterSize);
 }
 
 TTF_Font* SdlFonts::font(int size) const {
     if (bytes_.empty()) return nullptr;
+    ++useClock_;
     auto it = fonts_.find(size);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUse = useClock_;
+        return it->second.font;
+    }
+    if (fonts_.size() >= kOpenSizes) {
+        // The size used longest ago is let go (a swelling letter passes through many); it reopens if needed.
+        auto victim = std::min_element(fonts_.begin(), fonts_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (victim->second.font) TTF_CloseFont(victim->second.font);
+        fonts_.erase(victim);
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_.emplace(size, f);
+    fonts_.emplace(size, Open{f, useClock_});
     return f;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The game's font through SDL_ttf, opened once per raster size from one copy
-// of the file in memory. Texts are rasterised at a few sizes only: exact up
-// to 40 px, then in steps of 4 px (a swelling letter grows by one size a
-// frame), and scaled to the size asked for; metrics are scaled the same way.
+// of the file in memory. Texts are rasterised at whole pixel sizes up to
+// 160 px (blitted unscaled, the crispest and the software renderer's fast
+// path), in steps of 8 px above, and scaled to the size asked for; metrics
+// are scaled the same way.
 // Without a font file it logs once and measures like FixedFontMetrics.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -19,6 +21,8 @@ namespace engine {
 class SdlFonts : public FontMetrics {
 public:
     static constexpr int kMaxRasterSize = 400;
+    static constexpr int kExactUpTo = 160;
+    static constexpr std::size_t kOpenSizes = 24;
 
     // The file from FontLocator when none is given.
     explicit SdlFonts(std::optional<std::filesystem::path> file = std::nullopt);
@@ -36,7 +40,12 @@ public:
 
 private:
     std::vector<unsigned char> bytes_;
-    mutable std::map<int, TTF_Font*> fonts_;
+    struct Open {
+        TTF_Font* font;  // null: the size failed to open
+        std::uint64_t lastUse;
+    };
+    mutable std::map<int, Open> fonts_;
+    mutable std::uint64_t useClock_ = 0;
     FixedFontMetrics fallback_;
     bool ttfStarted_ = false;
 };

@@ -24,6 +24,8 @@ SdlTexture makeTexture(SDL_Renderer* renderer, int w, int h, const Uint32* pixel
     return t;
 }
 
+int side(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxTextureSide); }
+
 }  // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -36,25 +38,21 @@ SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 float SdlPictureCache::rasterStep(float drawScale) {
-    for (float step : {0.25f, 0.5f, 1.0f, 2.0f}) 
+    for (float step : {0.25f, 0.5f, 1.0f, 2.0f})
         if (drawScale <= step) return step;
     return 4.0f;
 }
 
-SdlPictureCache::Found SdlPictureCache::placeholder() { return {checker_.get(), 0, Color::white()}; }
+SdlPictureCache::Found SdlPictureCache::placeholder() { return {checker_.get(), 0, Color::white(), false}; }
 
-SdlTexture SdlPictureCache::rasterise(const Picture& p, float step) {
+SdlTexture SdlPictureCache::rasterise(const Picture& p, int w, int h) {
     ++rasterisations_;
     SdlSurface surface;
     if (p.kind == Picture::Kind::Png) {
         surface.reset(IMG_Load(p.file.c_str()));
-    } else {
-        const int w = std::clamp(static_cast<int>(std::ceil(static_cast<float>(p.width) * step)), 1, kMaxTextureSide);
-        const int h = std::clamp(static_cast<int>(std::ceil(static_cast<float>(p.height) * step)), 1, kMaxTextureSide);
-        if (SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb")) {
-            surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-            SDL_RWclose(rw);
-        }
+    } else if (SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb")) {
+        surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+        SDL_RWclose(rw);
     }
     SdlTexture texture;
     if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -67,27 +65,49 @@ SdlTexture SdlPictureCache::rasterise(const Picture& p, float step) {
     return texture;
 }
 
-SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float drawScale) {
+SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, float pixelHeight) {
     switch (p.kind) {
-        case Picture::Kind::Solid: return {white_.get(), 0, p.solid};
+        case Picture::Kind::Solid: return {white_.get(), 0, p.solid, false};
         case Picture::Kind::Missing: return placeholder();
         case Picture::Kind::Svg:
         case Picture::Kind::Png: break;
     }
-    if (failed_.contains(p.id)) return placeholder();
-    const float step = p.kind == Picture::Kind::Png ? 1.0f : rasterStep(drawScale);
-    const std::pair key{p.id, step};
-    if (Entry* e = textures_.find(key)) return {e->texture.get(), e->scale, Color::white()};
-    SdlTexture texture = rasterise(p, step);
+    if (failed_.contains(p.id) || p.width <= 0 || p.height <= 0) return placeholder();
+
+    int w = 0, h = 0;
+    bool exact = false;
+    int step4 = 4;  // the raster step times 4
+    if (p.kind == Picture::Kind::Png) {
+        w = p.width, h = p.height;
+    } else {
+        const int ew = side(pixelWidth), eh = side(pixelHeight);
+        const Key exactKey{p.id, true, ew, eh};
+        if (const Entry* e = textures_.find(exactKey)) return found(*e, true);
+        auto& last = lastSize_[p.id];
+        const bool steady = last == std::pair{ew, eh};
+        last = {ew, eh};
+        if (steady && exactBudget_ > 0) {
+            --exactBudget_;
+            exact = true;
+            w = ew, h = eh;
+        } else {
+            const float step = rasterStep(std::max(pixelWidth / static_cast<float>(p.width),
+                                                   pixelHeight / static_cast<float>(p.height)));
+            step4 = static_cast<int>(step * 4);
+            w = side(static_cast<float>(p.width) * step), h = side(static_cast<float>(p.height) * step);
+        }
+    }
+    const Key key = exact ? Key{p.id, true, w, h} : Key{p.id, false, step4, 0};
+    if (const Entry* e = textures_.find(key)) return found(*e, exact);
+    SdlTexture texture = rasterise(p, w, h);
     if (!texture) {
         failed_.insert(p.id);
         return placeholder();
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
-    const float scale = p.width > 0 ? static_cast<float>(tw) / static_cast<float>(p.width) : 1.0f;
-    Entry& e = textures_.insert(key, Entry{std::move(texture), scale});
-    return {e.texture.get(), e.scale, Color::white()};
+    const float scale = static_cast<float>(tw) / static_cast<float>(p.width);
+    return found(textures_.insert(key, Entry{std::move(texture), scale}), exact);
 }
 
 }  // namespace engine

@@ -1,12 +1,19 @@
 #pragma once
-// Textures of pictures for one SDL renderer. An SVG is rasterised at the
-// nominal size times the smallest step of 1/4, 1/2, 1, 2 or 4 that covers the
-// size it is drawn at (so a popup growing from nothing rasterises three times,
-// not every frame); a PNG is loaded once. A picture that is missing or fails
-// to decode draws as a magenta checker; a decode failure is logged once.
+// Textures of pictures for one SDL renderer.
+//
+// An SVG is rasterised at the exact pixel size it is drawn at once that size
+// is seen twice in a row, so steady pictures blit without scaling (the
+// software renderer's fast path, and the crispest result); at most a few such
+// rasterisations happen per frame. A picture whose size changes every frame
+// (a popup growing open) uses a raster at the nominal size times the
+// smallest step of 1/4, 1/2, 1, 2 or 4 that covers it, scaled, so it is
+// rasterised a handful of times and not every frame. A PNG is loaded once.
+// A missing picture or one that fails to decode (logged once) draws as a
+// magenta checker.
 #include <cstdint>
+#include <map>
 #include <set>
-#include <utility>
+#include <tuple>
 
 #include "engine/render/lru_cache.h"
 #include "engine/render/picture.h"
@@ -16,35 +23,48 @@ namespace engine {
 
 class SdlPictureCache {
 public:
+    static constexpr int kExactPerFrame = 8;
+
     struct Found {
         SDL_Texture* texture = nullptr;
-        float scale = 1;           // texture pixels per nominal pixel (0: use the whole texture)
+        float scale = 1;              // texture pixels per nominal pixel (0: use the whole texture)
         Color tint = Color::white();  // a solid picture's colour
+        bool exact = false;           // rasterised at the requested size: blit unscaled
     };
 
     explicit SdlPictureCache(SDL_Renderer* renderer);
 
-    // The texture to draw `picture` at `drawScale` times its nominal size.
-    Found get(const Picture& picture, float drawScale);
+    // The texture to draw `picture` with its whole width at `pixelWidth` x
+    // `pixelHeight` (the drawn region scaled up to the whole picture).
+    Found get(const Picture& picture, float pixelWidth, float pixelHeight);
+    void beginFrame() { exactBudget_ = kExactPerFrame; }
     std::size_t rasterisations() const { return rasterisations_; }
-    void clear() { textures_.clear(); }
+    void clear() {
+        textures_.clear();
+        lastSize_.clear();
+    }
 
     static float rasterStep(float drawScale);
 
 private:
+    // (picture id, exact?, width or step x 4, height)
+    using Key = std::tuple<std::uint64_t, bool, int, int>;
     struct Entry {
         SdlTexture texture;
         float scale = 1;
     };
-    SdlTexture rasterise(const Picture& picture, float step);
+    SdlTexture rasterise(const Picture& picture, int width, int height);
     Found placeholder();
+    Found found(const Entry& e, bool exact) const { return {e.texture.get(), e.scale, Color::white(), exact}; }
 
     SDL_Renderer* renderer_;
-    LruCache<std::pair<std::uint64_t, float>, Entry> textures_{256};
+    LruCache<Key, Entry> textures_{384};
+    std::map<std::uint64_t, std::pair<int, int>> lastSize_;  // last exact size asked for, by picture
     SdlTexture white_;
     SdlTexture checker_;
     std::set<std::uint64_t> failed_;
     std::size_t rasterisations_ = 0;
+    int exactBudget_ = kExactPerFrame;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ SdlRenderDevice::~SdlRenderDevice() = default;
 const FontMetrics& SdlRenderDevice::fontMetrics() const { return texts_->fonts(); }
 
 void SdlRenderDevice::clear(Color color) {
+    pictures_->beginFrame();
     setDrawColor(renderer_, color);
     SDL_RenderClear(renderer_);
 }
@@ -46,9 +47,13 @@ void SdlRenderDevice::fillRect(const Rect& rect, Color color) {
 void SdlRenderDevice::drawSprite(const SpriteDraw& d) {
     if (!d.sprite || d.sprite->empty() || d.dest.empty() || !(d.tint.a > 0)) return;
     const Sprite& sprite = *d.sprite;
+    const Picture& picture = *sprite.picture();
     const Rect region = sprite.region();
-    const float drawScale = region.empty() ? 1 : std::max(d.dest.w / region.w, d.dest.h / region.h);
-    const SdlPictureCache::Found found = pictures_->get(*sprite.picture(), drawScale);
+    if (region.empty()) return;
+    // The whole picture's size at this draw's scale.
+    const float wholeW = d.dest.w * static_cast<float>(picture.width) / region.w;
+    const float wholeH = d.dest.h * static_cast<float>(picture.height) / region.h;
+    const SdlPictureCache::Found found = pictures_->get(picture, wholeW, wholeH);
     if (!found.texture) return;
     const Color c = d.tint * found.tint;
     if (!(c.a > 0)) return;
@@ -63,12 +68,16 @@ void SdlRenderDevice::drawSprite(const SpriteDraw& d) {
                std::max(1, static_cast<int>(std::lround(region.h * found.scale)))};
         srcPtr = &src;
     }
-    const SDL_FRect dest{d.dest.x, d.dest.y, d.dest.w, d.dest.h};
+    SDL_FRect dest{d.dest.x, d.dest.y, d.dest.w, d.dest.h};
+    if (found.exact) {
+        // Whole pixels of the raster's own size: an unscaled blit.
+        dest = {std::round(d.dest.x), std::round(d.dest.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+    }
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     if (d.rotation == 0 && flip == 0) {
         SDL_RenderCopyF(renderer_, found.texture, srcPtr, &dest);
     } else {
-        const SDL_FPoint center{d.pivot.x * d.dest.w, d.pivot.y * d.dest.h};
+        const SDL_FPoint center{d.pivot.x * dest.w, d.pivot.y * dest.h};
         SDL_RenderCopyExF(renderer_, found.texture, srcPtr, &dest, d.rotation, &center,
                           static_cast<SDL_RendererFlip>(flip));
     }

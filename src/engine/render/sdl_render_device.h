@@ -26,6 +26,7 @@ public:
 
     Vec2 size() const override { return size_; }
     void setSize(Vec2 size) { size_ = size; }
+    // Also starts a new frame for the picture cache.
     void clear(Color color) override;
     void fillRect(const Rect& rect, Color color) override;
     void drawSprite(const SpriteDraw& draw) override;

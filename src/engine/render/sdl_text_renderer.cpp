@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
+
 #include "engine/render/rich_text.h"
 
 namespace engine {
@@ -51,8 +53,9 @@ void SdlTextRenderer::draw(SDL_Renderer* renderer, const TextDraw& d) {
             SDL_SetTextureColorMod(t->texture.get(), static_cast<Uint8>(toByte(c.r)), static_cast<Uint8>(toByte(c.g)),
                                    static_cast<Uint8>(toByte(c.b)));
             SDL_SetTextureAlphaMod(t->texture.get(), static_cast<Uint8>(toByte(c.a)));
-            const SDL_FRect dest{origin.x + r.x, origin.y, static_cast<float>(t->width) * scale,
-                                 static_cast<float>(t->height) * scale};
+            SDL_FRect dest{origin.x + r.x, origin.y, static_cast<float>(t->width) * scale,
+                           static_cast<float>(t->height) * scale};
+            if (scale == 1) dest.x = std::round(dest.x), dest.y = std::round(dest.y);  // an unscaled blit
             SDL_RenderCopyF(renderer, t->texture.get(), nullptr, &dest);
         }
     }
