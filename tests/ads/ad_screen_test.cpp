@@ -1,0 +1,76 @@
+// The card on screen: it runs on real time while game time stands still,
+// and its close button ends it.
+#include <gtest/gtest.h>
+
+#include "ads/ad_screen.h"
+#include "ads/local_interstitial.h"
+#include "ads_fixture.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+using ads_test::AdsTest;
+
+class AdScreenTest : public AdsTest {
+protected:
+    AdScreenTest() {
+        engine.step();  // the card starts
+    }
+    engine::GameObject* find(std::string_view name) { return engine.find(name); }
+    void pressClose() {
+        engine::GameObject* close = find(AdScreen::kCloseButtonName);
+        ASSERT_NE(close, nullptr) << "no active close button";
+        close->getComponent<engine::Button>()->press();
+    }
+
+    engine::GameObject& adMob = makeAdObject();
+};
+
+TEST_F(AdScreenTest, InterstitialCountsDownOnRealTimeThenCloses) {
+    interstitialOf(adMob).ShowInterstitial();
+    engine.time().setTimeScale(0);  // what the stage does while bGameAdStop is set
+    engine.step();
+    EXPECT_NE(find("AdCard"), nullptr);
+    EXPECT_EQ(find(AdScreen::kCloseButtonName), nullptr) << "closable before its countdown";
+
+    engine.stepSeconds(LocalAdNetwork::kInterstitialCountdown);
+    pressClose();
+    engine.step();
+    EXPECT_FALSE(network.showing().has_value());
+    EXPECT_EQ(find("AdCard"), nullptr);
+    EXPECT_FALSE(DataBase::bGameAdStop);
+}
+
+TEST_F(AdScreenTest, VideoPlaysOutOnRealTimeAndGrants) {
+    rewardOf(adMob).UserOptToWatchAd();
+    engine.time().setTimeScale(0);
+    engine.stepSeconds(LocalAdNetwork::kVideoLength - 0.5);
+    EXPECT_TRUE(network.showing().has_value());
+    EXPECT_FALSE(DataBase::AdRewordOK);
+
+    engine.stepSeconds(1);
+    EXPECT_FALSE(network.showing().has_value());
+    EXPECT_TRUE(DataBase::AdRewordOK);
+    EXPECT_FALSE(DataBase::bGameAdStop);
+}
+
+TEST_F(AdScreenTest, CardOutlivesTheSceneThatShowedIt) {
+    engine.scenes().registerScene("GameScenePortrait", [](engine::Scene& scene) {
+        auto& adMob = scene.createObject("AdMob");
+        adMob.addComponent<AdInterstitial>();
+        adMob.addComponent<AdReward>();
+    });
+    engine.scenes().loadScene("GameScenePortrait");
+    engine.step();
+    auto& placement = *engine.find("AdMob")->getComponent<AdInterstitial>();
+    placement.ShowInterstitial();
+    engine.scenes().loadScene("GameScenePortrait");  // retry right after the break
+    engine.step();
+    engine.step();
+    EXPECT_NE(find("AdCard"), nullptr);
+    int screens = 0;
+    engine.forEachObject([&](engine::GameObject& o) { screens += o.name() == AdScreen::kObjectName; }, false);
+    EXPECT_EQ(screens, 1);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The shipped settings file and what a damaged one falls back to.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/resources.h"
+#include "state/game_settings.h"
+
+namespace {
+
+class GameSettingsTest : public ::testing::Test {
+protected:
+    GameSettingsTest() {
+        engine::Log::setEcho(false);
+        engine::Log::clear();
+        GameSettings::reload();
+        GameSettings::setAdsEnabled(true);
+    }
+    ~GameSettingsTest() override {
+        GameSettings::reload();
+        GameSettings::setAdsEnabled(true);
+    }
+};
+
+TEST_F(GameSettingsTest, ShippedFileHoldsEveryIdInItsShape) {
+    const GameSettings& s = GameSettings::get();
+    EXPECT_FALSE(engine::Log::contains("settings"));
+    EXPECT_TRUE(s.adsEnabledInFile);
+    EXPECT_TRUE(GameSettings::adsEnabled());
+    EXPECT_TRUE(std::regex_match(s.applicationId, std::regex(R"(ca-app-pub-\d{16}~\d{10})"))) << s.applicationId;
+    const std::regex unit(R"(ca-app-pub-\d{16}/\d{10})");
+    for (const AdUnitIds* units : {&s.bannerUnits, &s.interstitialUnits, &s.rewardedUnits}) {
+        EXPECT_TRUE(std::regex_match(units->production, unit)) << units->production;
+        EXPECT_TRUE(std::regex_match(units->test, unit)) << units->test;
+        EXPECT_NE(units->production, units->test);
+    }
+    EXPECT_EQ(s.gamePageUrl.rfind("https://", 0), 0u);
+    EXPECT_EQ(s.privacyPolicyUrl.rfind("https://", 0), 0u);
+}
+
+struct Damaged {
+    const char* name;
+    const char* text;
+    const char* logged;  // a fragment of the error line
+    bool adsEnabled;
+    const char* bannerProduction;
+};
+
+class DamagedSettingsTest : public GameSettingsTest, public ::testing::WithParamInterface<Damaged> {};
+
+TEST_P(DamagedSettingsTest, LogsTheKeyAndFallsBack) {
+    const Damaged& c = GetParam();
+    const GameSettings s = GameSettings::parse(c.text, "settings");
+    EXPECT_TRUE(engine::Log::contains(c.logged)) << (engine::Log::entries().empty() ? "" : engine::Log::entries()[0].text);
+    EXPECT_EQ(s.adsEnabledInFile, c.adsEnabled);
+    EXPECT_EQ(s.bannerUnits.production, c.bannerProduction);
+}
+
+const char* const kWrongType = R"({"application_id": "a", "ads_enabled": true,
+  "ad_units": {"banner": {"production": 7, "test": "t"}},
+  "game_page_url": "https://pellume.example/", "privacy_policy_url": "https://pellume.example/privacy"})";
+const char* const kNoSwitch = R"({"ad_units": {"banner": {"production": "p"}}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSettingsTest,
+    ::testing::Values(Damaged{"NotJson", "{\"ads_enabled\": tru", "settings: not a JSON object; ads are off", false, ""},
+                      Damaged{"NotAnObject", "[1, 2]", "settings: not a JSON object", false, ""},
+                      Damaged{"WrongType", kWrongType, "\"ad_units.banner.production\" should be a string", true, ""},
+                      Damaged{"MissingUnit", kWrongType, "\"ad_units.interstitial.production\" is missing", true, ""},
+                      Damaged{"MissingSwitch", kNoSwitch, "\"ads_enabled\" is missing; it counts as false", false, "p"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSettingsTest, MissingFileTurnsAdsOff) {
+    engine::Resources::setRoots({::testing::TempDir() + "pellume-no-settings"});
+    const GameSettings& s = GameSettings::get();
+    engine::Resources::setRoots(engine::Resources::defaultRoots());
+    EXPECT_TRUE(engine::Log::contains("the settings file is missing"));
+    EXPECT_FALSE(GameSettings::adsEnabled());
+    EXPECT_TRUE(s.applicationId.empty());
+    EXPECT_TRUE(s.privacyPolicyUrl.empty());
+}
+
+TEST_F(GameSettingsTest, RunSwitchTurnsAdsOffWhateverTheFileSays) {
+    GameSettings::setAdsEnabled(false);
+    EXPECT_TRUE(GameSettings::get().adsEnabledInFile);
+    EXPECT_FALSE(GameSettings::adsEnabled());
+    GameSettings::setAdsEnabled(true);
+    EXPECT_TRUE(GameSettings::adsEnabled());
+}
+
+}  // namespace
