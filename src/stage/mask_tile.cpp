@@ -1,5 +1,6 @@
 #include "stage/mask_tile.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
 void MaskTile::awake() {

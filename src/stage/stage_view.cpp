@@ -1,11 +1,11 @@
 #include "stage/stage_view.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/platform/system_language.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/render/world_text.h"
@@ -102,12 +102,6 @@ void setButtonColors(engine::GameObject& button, const engine::Color& normal, co
     (void)disabled;
 }
 
-bool systemLanguageIsJapanese() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return std::string(value).rfind("ja", 0) == 0;
-    }
-    return false;
-}
+bool systemLanguageIsJapanese() { return engine::SystemLanguage::isJapanese(); }
 
 }  // namespace stage_view

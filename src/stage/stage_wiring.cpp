@@ -2,9 +2,14 @@
 
 #include "effects/eigo_button_controller.h"
 #include "effects/eigo_word_controller.h"
+#include "effects/score_popup.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/ui/ui_events.h"
+#include "screens/popup.h"
+#include "screens/popup_opener.h"
+#include "screens/popup_opener2.h"
 #include "stage/block_data.h"
 
 namespace stage_wiring {
@@ -32,14 +37,31 @@ void setButtonPulse(engine::GameObject& button, bool on) {
     if (auto* c = button.getComponent<EigoButtonController>()) c->scaling = on;
 }
 
-void scoreOutput(engine::GameObject&, int) {}
-void rescueOutput(engine::GameObject&, int) {}
-void gameClearOutput(engine::GameObject&) {}
-void movesOutput(engine::GameObject&, int) {}
+void scoreOutput(engine::GameObject& stage, int length) {
+    if (auto* texts = stage.getComponent<ScorePopup>()) texts->ScoreOutput(length);
+}
+void rescueOutput(engine::GameObject& stage, int count) {
+    if (auto* texts = stage.getComponent<ScorePopup>()) texts->RescueOutput(count);
+}
+void gameClearOutput(engine::GameObject& stage) {
+    if (auto* texts = stage.getComponent<ScorePopup>()) texts->GameClearOutput();
+}
+void movesOutput(engine::GameObject& stage, int count) {
+    if (auto* texts = stage.getComponent<ScorePopup>()) texts->MovesOutput(count);
+}
 
-void openTranslation(engine::GameObject&) {}
-void openOutOfMoves(engine::GameObject&) {}
-void openHowToPlay(engine::Engine&) {}
+void openTranslation(engine::GameObject& stage) {
+    if (auto* opener = stage.getComponent<Brisel::PopupOpener>()) opener->OpenWindow();
+}
+
+void openOutOfMoves(engine::GameObject& stage) {
+    if (auto* opener = stage.getComponent<Brisel::PopupOpener2>()) opener->OpenPopup();
+}
+
+void openHowToPlay(engine::Engine& engine) {
+    if (auto* button = engine.find("HowToPlayButton"))
+        if (auto* opener = button->getComponent<Brisel::PopupOpener>()) opener->OpenPopup();
+}
 
 void openResultPopup(engine::Engine& engine, const engine::Template& popup) {
     engine::GameObject* canvas = engine.find("Canvas");
@@ -48,9 +70,10 @@ void openResultPopup(engine::Engine& engine, const engine::Template& popup) {
     copy->setActive(true);
     copy->transform().setLocalScale({0, 0, 0});
     if (canvas) copy->setParent(canvas);
+    if (auto* popupBehaviour = copy->getComponent<Brisel::Popup>()) popupBehaviour->AddBackground();
 }
 
-bool pressTakenByUi(engine::Engine&) { return false; }
+bool pressTakenByUi(engine::Engine& engine) { return engine::UiEvents::of(engine).consumedThisFrame(); }
 
 BlockData* blockAt(engine::Engine& engine, engine::Vec3 world) {
     engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(engine, {world.x, world.y});

@@ -1,0 +1,84 @@
+// The board in play: the break's pacing, the drop action, the animal kinds.
+#include "engine/render/sprite_renderer.h"
+#include "stage/animal_kinds.h"
+#include "stage/liner.h"
+#include "stage_fixture.h"
+#include "state/data_base.h"
+
+namespace stage_test {
+namespace {
+
+class StageBoardTest : public StageFixture {};
+
+TEST_F(StageBoardTest, BreakTakesOneBlockEveryFifthOfASecondThenCleansUp) {
+    load(4);
+    releaseTouch();
+    tapCells({{0, 7}, {1, 7}, {2, 7}, {3, 7}});  // CATS
+    std::vector<BlockData*> word;
+    for (int x = 0; x < 4; ++x) word.push_back(block(x, 7));
+    pressWord();
+    const double start = engine.time().time();  // the frame that entered Translate
+    EXPECT_TRUE(word[0]->picture()->sprite().empty());
+    EXPECT_FALSE(word[1]->picture()->sprite().empty());
+    EXPECT_TRUE(word[0]->gameObject().activeSelf()) << "the letter stays visible while the word breaks";
+
+    for (size_t i = 1; i < word.size(); ++i) {
+        ASSERT_TRUE(stepUntil([&] { return word[i]->picture()->sprite().empty(); }, 2));
+        EXPECT_NEAR(engine.time().time() - start, 0.2 * static_cast<double>(i), engine.frameSeconds() + 1e-9);
+    }
+    ASSERT_TRUE(stepUntil([&] { return !word[3]->gameObject().activeSelf(); }, 2));
+    EXPECT_NEAR(engine.time().time() - start, 0.8, engine.frameSeconds() + 1e-9);
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::Translate);
+    step();
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::BlockMove) << "the clean-up runs in the frame after";
+    EXPECT_EQ(stage().EigoText, "");
+    EXPECT_EQ(block(0, 7), nullptr) << "the word's blocks are gone from the board";
+    EXPECT_EQ(block(0, 6)->Alphabet, "D");
+}
+
+TEST_F(StageBoardTest, DropSpendsAMoveOnANewLetterInTheLowestFreeCell) {
+    load(6);  // C A T S over * + + +
+    releaseTouch();
+    stage().DropBlockButton();
+    BlockData* dropped = block(1, 0);
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(dropped->blockType, BlockType::ALPHABET);
+    EXPECT_EQ(dropped->Alphabet.size(), 1u);
+    EXPECT_EQ(status().Hand, 4);
+    EXPECT_EQ(label("Text Moves Amount"), "4");
+    EXPECT_EQ(dropped->liner()->startPosition.y, -200 + 85 * 2) << "it starts above the top row";
+    ASSERT_TRUE(stepUntil([&] { return !dropped->liner()->iMove; }, 2));
+    EXPECT_EQ(dropped->transform().localPosition(), stage().CellPosition(1, 0));
+
+    stage().DropBlockButton();
+    stage().DropBlockButton();
+    EXPECT_NE(block(3, 0), nullptr);
+    EXPECT_EQ(status().Hand, 2);
+    stage().DropBlockButton();  // the board is full
+    EXPECT_EQ(status().Hand, 2);
+
+    status().Hand = 0;
+    load(6);
+    status().Hand = 0;
+    stage().DropBlockButton();  // no moves left
+    EXPECT_EQ(block(1, 0), nullptr);
+    EXPECT_EQ(status().Hand, 0);
+}
+
+TEST(AnimalKindsTest, FixedForTheFirstTenLevelsAndDistinctAbove) {
+    auto never = [](int, int) -> int { throw std::logic_error("levels 1-10 draw nothing"); };
+    EXPECT_EQ(AnimalKinds::forLevel(1, never), (std::array<int32_t, 3>{4, 8, 12}));
+    EXPECT_EQ(AnimalKinds::forLevel(7, never), AnimalKinds::forLevel(1, never));
+    EXPECT_EQ(AnimalKinds::forLevel(9, never), (std::array<int32_t, 3>{4, 8, 18}));
+    EXPECT_EQ(AnimalKinds::forLevel(10, never), (std::array<int32_t, 3>{20, 26, 32}));
+
+    engine::Random random(3);
+    for (int i = 0; i < 500; ++i) {
+        auto k = AnimalKinds::forLevel(11 + i % 30, [&](int lo, int hi) { return random.between(lo, hi); });
+        EXPECT_TRUE(k[0] != k[1] && k[0] != k[2] && k[1] != k[2]);
+        for (int kind : k) EXPECT_TRUE(kind % 2 == 0 && kind >= 4 && kind <= 40) << kind;
+    }
+}
+
+}  // namespace
+}  // namespace stage_test

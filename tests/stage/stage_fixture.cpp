@@ -1,0 +1,361 @@
+#include "stage_fixture.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "effects/eigo_button_controller.h"
+#include "effects/eigo_word_controller.h"
+#include "effects/score_liner.h"
+#include "effects/score_popup.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/test_clock.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/platform/data_folders.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/system_language.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprites.h"
+#include "engine/render/world_text.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "screens/popup.h"
+#include "screens/popup_opener.h"
+#include "screens/popup_opener2.h"
+#include "stage/can_word_controller.h"
+#include "stage/liner.h"
+#include "stage/mask_tile.h"
+#include "stage/stage_view.h"
+#include "state/data_base.h"
+
+namespace fs = std::filesystem;
+
+namespace stage_test {
+
+namespace {
+
+// Stage list: moves, letter mission, score mission, time flag, time.
+constexpr const char* kStageList =
+    "level,neko_sum,neko1,neko2,neko3,hand,m_letter,m_score,timeflg,time\r\n"
+    "1,1,1,0,0,5,3,1000,0,60\r\n"   // the whole road: words, a rise, a rescue, the win
+    "2,1,1,0,0,5,3,1000,1,3\r\n"    // timed: 3 s
+    "3,2,2,0,0,1,3,1000,0,60\r\n"   // one move: a word, a rescue, then the offer
+    "4,1,1,0,0,9,5,5000,0,60\r\n"   // a full board for the selection rules
+    "5,1,1,0,0,5,3,1000,0,60\r\n"   // its layout is malformed
+    "6,1,1,0,0,5,3,1000,0,60\r\n";  // C A T S for the word assist
+
+// Three columns, one row under ground: CAT clears the top row so the board
+// rises; DOG then lets the cat down into the rescue row.
+constexpr const char* kLevel1 =
+    "C,A,T,\n*,+,+,\n+,+,+,\n+,+,+,\n+,+,+,\n+,+,+,\n+,+,+,\nD,O,G,";
+constexpr const char* kLevel2 = "C,A,T,\n*,+,+,\nD,O,G,";
+// CAT drops the left cat two rows into the rescue row; the right one stays.
+constexpr const char* kLevel3 = "C,A,T,\n*,+,*,\n+,D,O,\n+,G,G,";
+constexpr const char* kLevel4 =
+    "C,A,T,S,H,*,X,\n"
+    "D,O,G,T,O,M,S,\n"
+    "N,A,S,A,E,E,Q,\n"
+    "B,A,D,E,G,S,T,\n"
+    "Q,Q,Q,Q,Q,Q,Q,\n"
+    "Q,Q,Q,Q,Q,Q,Q,\n"
+    "Q,Q,Q,Q,Q,Q,Q,\n"
+    "Z,Z,Z,Z,Z,Z,Z,";
+constexpr const char* kLevel5 = "C,A,T,\n*,+,+,\n";  // a line break after the last row
+constexpr const char* kLevel6 = "C,A,T,S,\n*,+,+,+,";
+
+const std::vector<engine::Sprite>& blockPictures() {
+    static const std::vector<engine::Sprite> pictures = [] {
+        std::vector<engine::Sprite> p;
+        for (int i = 0; i < 42; ++i) p.push_back(engine::Sprite::solid(engine::Color::bytes(i * 6, 100, 200), {85, 85}));
+        return p;
+    }();
+    return pictures;
+}
+
+engine::GameObject& uiObject(engine::GameObject& parent, const std::string& name) {
+    auto& o = parent.createChild(name);
+    engine::RectTransform::of(o);
+    return o;
+}
+
+engine::GameObject& labelObject(engine::GameObject& parent, const std::string& name) {
+    auto& o = uiObject(parent, name);
+    o.addComponent<engine::Text>();
+    return o;
+}
+
+engine::GameObject& popupRoot(engine::Scene& s, const std::string& name) {
+    auto& root = s.createObject(name);
+    engine::RectTransform::of(root);
+    root.addComponent<Brisel::Popup>();
+    return root;
+}
+
+void registerTemplates(engine::Engine& e) {
+    auto& t = e.templates();
+    t.add("Block", [](engine::Scene& s) -> engine::GameObject& {
+        auto& root = s.createObject("Block");
+        root.setTag("Block");
+        root.addComponent<engine::SpriteRenderer>();
+        root.addComponent<BlockData>().Sprites = blockPictures();
+        root.addComponent<engine::AudioSource>();
+        root.addComponent<engine::BoxCollider2D>(engine::Vec2{85, 85});
+        root.addComponent<Liner>();
+        auto& letter = root.createChild("Letter");
+        letter.transform().setLocalScale({0.1f, 0.1f, 1});
+        letter.addComponent<engine::WorldText>();
+        letter.addComponent<EigoWordController>();
+        return root;
+    });
+    t.add("Mask", [](engine::Scene& s) -> engine::GameObject& {
+        auto& root = s.createObject("Mask");
+        root.addComponent<engine::SpriteRenderer>(engine::Sprite::solid(engine::Color::white(), {85, 85}));
+        root.addComponent<MaskTile>();
+        root.addComponent<Liner>();
+        return root;
+    });
+    t.add("ScoreText", [](engine::Scene& s) -> engine::GameObject& {
+        auto& root = s.createObject("ScoreText");
+        engine::RectTransform::of(root);
+        root.addComponent<engine::Text>();
+        root.addComponent<ScoreLiner>();
+        return root;
+    });
+    t.add("GameClearText", [](engine::Scene& s) -> engine::GameObject& {
+        auto& root = s.createObject("GameClearText");
+        engine::RectTransform::of(root);
+        root.addComponent<engine::Text>("Clear!");
+        root.addComponent<ScoreLiner>();
+        return root;
+    });
+    for (const char* popup : {"WinPopup", "LosePopup", "TransPopup", "Moves0Popup", "HowToPlayPopup"})
+        t.add(popup, [name = std::string(popup)](engine::Scene& s) -> engine::GameObject& { return popupRoot(s, name); });
+}
+
+// The stage scene with just what the stage and its effects look up.
+void buildScene(engine::Scene& s) {
+    engine::Engine& e = s.engine();
+    auto& camera = s.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<engine::Camera>();
+
+    auto& board = s.createObject("PuzzleBoard");
+    for (const char* name : {"GlassLine", "ImgGround", "BackPicture"}) {
+        auto& o = s.createObject(name);
+        o.addComponent<engine::SpriteRenderer>();
+        o.addComponent<Liner>();
+    }
+
+    auto& canvas = s.createObject("Canvas");
+    engine::RectTransform::of(canvas);
+    canvas.addComponent<engine::Canvas>();
+    auto& start = uiObject(canvas, "StartWindow");
+    start.setActive(false);
+    labelObject(start, "StageText");
+    auto& arrow = uiObject(canvas, "UnderArrow");
+    labelObject(arrow, "Count");
+    for (const char* name : {"TextAnimal1", "TextAnimal1OK", "TextAnimal2", "TextAnimal2OK", "TextAnimal3",
+                             "TextAnimal3OK", "Letter Amount", "Score Star", "CatText", "Text Moves Amount",
+                             "Score Amount", "TimeText"})
+        labelObject(canvas, name);
+    for (const char* name : {"Star 1", "Star 2", "Star 3"}) uiObject(canvas, name);
+    for (const char* name : {"AnimalItem1", "AnimalItem2", "AnimalItem3"})
+        uiObject(canvas, name).addComponent<engine::Image>();
+    auto& button = uiObject(canvas, "EigoButton");
+    button.addComponent<EigoButtonController>();
+    labelObject(button, "Text");
+    auto& help = uiObject(canvas, "HowToPlayButton");
+    help.addComponent<Brisel::PopupOpener>().popupPrefab = *e.templates().find("HowToPlayPopup");
+    auto& assist = labelObject(canvas, "CanWordText");
+    assist.addComponent<CanWordController>();
+
+    auto& scoreCanvas = s.createObject("ScoreCanvas");
+    engine::RectTransform::of(scoreCanvas);
+    scoreCanvas.addComponent<engine::Canvas>().setSortingOrder(1);
+
+    auto& root = s.createObject("GameRoot");
+    auto& main = root.addComponent<PuzzleMain>();
+    main.puzzleTransform = &board;
+    main.EigoButton = &button;
+    main.RemainTimerText = canvas.findChild("TimeText");
+    auto& texts = root.addComponent<ScorePopup>();
+    texts.ScoreTemplate = *e.templates().find("ScoreText");
+    texts.GameClearTemplate = *e.templates().find("GameClearText");
+    root.addComponent<engine::AudioSource>();
+    root.addComponent<Brisel::PopupOpener>().popupPrefab = *e.templates().find("TransPopup");
+    root.addComponent<Brisel::PopupOpener2>().popupPrefab = *e.templates().find("Moves0Popup");
+}
+
+void makeDictionary(const fs::path& file, const std::vector<Entry>& words) {
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE items(item_id INTEGER PRIMARY KEY, word TEXT, mean TEXT)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?, ?, ?)", -1, &insert, nullptr);
+    for (const auto& w : words) {
+        sqlite3_bind_int(insert, 1, w.id);
+        sqlite3_bind_text(insert, 2, w.word.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, w.mean.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+const std::vector<Entry>& fixtureWords() {
+    static const std::vector<Entry> words = {
+        {1, "cat", "猫"},       {2, "Cat", "キャット"}, {3, "cats", "catの複数形"}, {4, "catch", "捕まえる"},
+        {5, "cat's", "猫の"},   {6, "cat-nap", "うたた寝"}, {7, "cat 5", "カテゴリー5"}, {8, "CATV", "有線テレビ"},
+        {10, "dog", "犬"},      {11, "dog", "犬(動)"},   {12, "Tom", "トム"},         {13, "NASA", "航空宇宙局"},
+        {14, "sat", "sitの過去形"}, {15, "a", "一つの"}, {16, "act", "行為"},        {17, "at", "～で"},
+        {30, "bad", "悪い"},    {31, "bade", "bidの過去形"}, {32, "bag", "袋"},      {33, "bags", "bagの複数形"},
+        {34, "bat", "バット"},  {35, "bate", "弱める"},  {36, "bats", "batの複数形"}, {37, "bas", "バス"},
+        {38, "base", "基地"},   {39, "based", "基づいた"}, {40, "bast", "靭皮"},     {41, "baste", "たれをかける"},
+    };
+    return words;
+}
+
+StageFixture::StageFixture() {
+    engine::Log::setEcho(false);
+    engine::Log::clear();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    base = fs::path(::testing::TempDir()) / "stage_test" / name;
+    fs::remove_all(base);
+    overlay = base / "resources";
+    dataDir = base / "data";
+    fs::create_directories(overlay / "CSV");
+    fs::create_directories(dataDir);
+
+    writeResource("CSV/StageListData", kStageList);
+    writeResource("CSV/stage1", kLevel1);
+    writeResource("CSV/stage2", kLevel2);
+    writeResource("CSV/stage3", kLevel3);
+    writeResource("CSV/stage4", kLevel4);
+    writeResource("CSV/stage5", kLevel5);
+    writeResource("CSV/stage6", kLevel6);
+    writeResource("ignore_word", "sat\r\n");
+    writeDictionary(fixtureWords());
+
+    auto roots = engine::Resources::defaultRoots();
+    roots.insert(roots.begin(), overlay);
+    engine::Resources::setRoots(roots);
+    engine::DataFolders::setWritable(dataDir);
+    engine::Prefs::open(dataDir / "prefs.sqlite3");
+    engine::SystemLanguage::setOverride("en");
+
+    DataBase::playLevel = 1;
+    DataBase::openLevel = 1;
+    DataBase::level_star.fill(0);
+    DataBase::GameMode_Easy = true;
+    DataBase::LangJapanese = false;
+    DataBase::RecordWord = 0;
+    DataBase::NewWordBook = false;
+    DataBase::AdRewordOK = false;
+
+    engine.useTestClock().setLocal(2024, 5, 1, 12, 30);
+    registerTemplates(engine);
+    engine.scenes().registerScene("GameScenePortrait", buildScene);
+}
+
+StageFixture::~StageFixture() {
+    engine::Prefs::reset();
+    engine::Resources::setRoots(engine::Resources::defaultRoots());
+    engine::SystemLanguage::setOverride(std::nullopt);
+}
+
+void StageFixture::writeResource(const std::string& path, const std::string& text) {
+    fs::path file = overlay / (path + (path.rfind("CSV/", 0) == 0 ? ".csv" : ".txt"));
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+void StageFixture::writeDictionary(const std::vector<Entry>& words) { makeDictionary(overlay / "ejdict.sqlite3", words); }
+
+void StageFixture::load(int level) {
+    DataBase::playLevel = level;
+    engine.scenes().loadScene("GameScenePortrait");
+    step();  // the load happens at the end of this frame
+    step();  // the stage starts at the beginning of the next
+}
+
+PuzzleMain& StageFixture::stage() {
+    engine::GameObject* root = engine.find("GameRoot");
+    if (!root) throw std::logic_error("no GameRoot: load a level first");
+    return *root->getComponent<PuzzleMain>();
+}
+
+std::string StageFixture::label(const std::string& name) {
+    engine::GameObject* o = find(name);
+    return o ? stage_view::captionText(*o) : "<no " + name + ">";
+}
+
+bool StageFixture::stepUntil(const std::function<bool()>& pred, double maxSeconds) {
+    const int frames = static_cast<int>(maxSeconds / engine.frameSeconds());
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        step();
+    }
+    return pred();
+}
+
+void StageFixture::releaseTouch() {
+    engine.input().injectPress(10, 10);
+    step();
+    engine.input().injectRelease(10, 10);
+    step();
+}
+
+void StageFixture::tapCell(int x, int y) {
+    PuzzleMain& s = stage();
+    engine::Vec3 world;
+    if (BlockData* b = s.PuzzleData.contains(x, y) ? block(x, y) : nullptr)
+        world = b->transform().position();
+    else
+        world = s.puzzleTransform->transform().transformPoint(s.CellPosition(x, y));
+    const engine::Vec2 pixel = engine::Camera::main(engine)->worldToScreen(world);
+    engine.input().injectPress(pixel.x, pixel.y);
+    step();
+    engine.input().injectRelease(pixel.x, pixel.y);
+    step();
+}
+
+void StageFixture::tapCells(const std::vector<std::pair<int, int>>& cells) {
+    for (auto [x, y] : cells) tapCell(x, y);
+}
+
+void StageFixture::pressWord() {
+    stage().PressEigoButton();
+    step();
+}
+
+void StageFixture::closeTranslation() {
+    if (engine::GameObject* window = engine.find(Brisel::PopupOpener::kWindowName))
+        if (auto* popup = window->getComponent<Brisel::Popup>()) popup->Close2();
+    step();
+}
+
+bool StageFixture::settle() {
+    return stepUntil([this] { return stage().GameFlg == GameLoopFlg::PlayNow; });
+}
+
+std::string StageFixture::selectionLetters() {
+    std::string s;
+    for (auto& b : stage().PuzzleDataList)
+        if (b) s += b->Alphabet;
+    return s;
+}
+
+}  // namespace stage_test
