@@ -91,7 +91,7 @@ TEST_F(OffscreenTest, SteadyPicturesRasteriseOnceAndGrowingOnesDoNotEveryFrame) 
         picture.device().drawSprite(d);
     };
     for (int frame = 0; frame < 30; ++frame) drawAt(2.0f + static_cast<float>(frame) * 6);  // a popup growing open
-    EXPECT_LE(cache.rasterisations(), 5u);  // one per raster step (1/4 to 4 times), not one per frame
+    EXPECT_LE(cache.rasterisations(), 6u);  // the first size, then one per raster step (1/4 to 4 times)
     const std::size_t before = cache.rasterisations();
     for (int frame = 0; frame < 10; ++frame) drawAt(63);
     EXPECT_EQ(cache.rasterisations(), before + 1);  // at its own size once it holds still

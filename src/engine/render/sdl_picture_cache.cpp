@@ -83,11 +83,12 @@ SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, 
         const int ew = side(pixelWidth), eh = side(pixelHeight);
         const Key exactKey{p.id, true, ew, eh};
         if (const Entry* e = textures_.find(exactKey)) return found(*e, true);
-        auto& last = lastSize_[p.id];
-        const bool steady = last == std::pair{ew, eh};
-        last = {ew, eh};
-        if (steady && exactBudget_ > 0) {
-            --exactBudget_;
+        // The first sight of a picture costs one rasterisation either way: make it the exact one.
+        const auto [last, first] = lastSize_.try_emplace(p.id, ew, eh);
+        const bool steady = last->second == std::pair{ew, eh};
+        last->second = {ew, eh};
+        if (first || (steady && exactBudget_ > 0)) {
+            if (!first) --exactBudget_;
             exact = true;
             w = ew, h = eh;
         } else {

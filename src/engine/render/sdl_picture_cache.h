@@ -1,10 +1,10 @@
 #pragma once
 // Textures of pictures for one SDL renderer.
 //
-// An SVG is rasterised at the exact pixel size it is drawn at once that size
-// is seen twice in a row, so steady pictures blit without scaling (the
-// software renderer's fast path, and the crispest result); at most a few such
-// rasterisations happen per frame. A picture whose size changes every frame
+// An SVG is rasterised at the exact pixel size it is drawn at when it is
+// first drawn and whenever a size is seen twice in a row, so steady pictures
+// blit without scaling (the software renderer's fast path, and the crispest
+// result); at most a few re-rasterisations happen per frame. A picture whose size changes every frame
 // (a popup growing open) uses a raster at the nominal size times the
 // smallest step of 1/4, 1/2, 1, 2 or 4 that covers it, scaled, so it is
 // rasterised a handful of times and not every frame. A PNG is loaded once.
