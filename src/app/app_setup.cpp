@@ -4,12 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
 #include "engine/platform/resources.h"
+#include "engine/platform/system_language.h"
 #include "engine/store/prefs.h"
 #include "state/save_data_base.h"
 
 void applyCommandLine(const CommandLine& options) {
     if (options.dataDir) engine::DataFolders::setWritable(*options.dataDir);
     if (options.resources) engine::Resources::setOverlay(*options.resources);
+    if (options.lang) engine::SystemLanguage::setOverride(*options.lang);
     engine::Prefs::store();  // opens now, so an unreadable file is reported at start
 }
 

@@ -1,35 +1,56 @@
-// pellume: the game. With --headless --script it runs the automation seam
-// without a window; see README.md for the options.
+// pellume: the game. With no arguments it opens its window and plays; with
+// --headless --script it runs the automation seam without a window, and with
+// --screenshot it draws off screen after the script. See README.md.
 #include <fstream>
 #include <iostream>
 
 #include "app/app_setup.h"
 #include "app/command_line.h"
 #include "app/core_ops.h"
+#include "app/screenshot.h"
 #include "app/script_runner.h"
+#include "app/window_app.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/system_screen.h"
 
 namespace {
 
-int runHeadless(const CommandLine& options, engine::Engine& engine) {
+void addAllOps(ScriptRunner& runner, engine::Engine& engine) { addCoreOps(runner, engine); }
+
+// Runs the script, if any; false when the script file cannot be read.
+bool runScript(const CommandLine& options, engine::Engine& engine) {
+    if (!options.script) return true;
     ScriptRunner runner;
-    addCoreOps(runner, engine);
-    if (!options.script) {
-        std::cerr << "--headless needs --script FILE (or - for standard input)\n";
-        return 2;
-    }
+    addAllOps(runner, engine);
     if (*options.script == "-") {
         runner.run(std::cin, std::cout);
-    } else {
-        std::ifstream in(*options.script);
-        if (!in) {
-            std::cerr << "cannot read script " << *options.script << "\n";
+        return true;
+    }
+    std::ifstream in(*options.script);
+    if (!in) {
+        std::cerr << "pellume: cannot read script " << *options.script << "\n";
+        return false;
+    }
+    runner.run(in, std::cout);
+    return true;
+}
+
+int run(const CommandLine& options, engine::Engine& engine) {
+    if (options.screenshot) {
+        // Pointer positions of the script are pixels of the picture.
+        engine::SystemScreen::setSize({float(kScreenshotWidth), float(kScreenshotHeight)});
+        if (!runScript(options, engine)) return 2;
+        return renderScreenshot(engine, *options.screenshot) ? 0 : 1;
+    }
+    if (options.headless) {
+        if (!options.script) {
+            std::cerr << "pellume: --headless needs --script FILE (or - for standard input)\n";
             return 2;
         }
-        runner.run(in, std::cout);
+        return runScript(options, engine) ? 0 : 2;
     }
-    return 0;
+    return runWindowed(engine);
 }
 
 }  // namespace
@@ -45,21 +66,14 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage();
         return 0;
     }
-    // Script answers own standard output; diagnostics go to stderr.
     applyCommandLine(*options);
 
-    engine::EngineSettings engineOptions;
-    if (options->seed) engineOptions.seed = *options->seed;
-    engine::Engine engine(engineOptions);
+    engine::EngineSettings settings;
+    if (options->seed) settings.seed = *options->seed;
+    engine::Engine engine(settings);
     connectEngine(engine);
 
-    int status = 0;
-    if (options->headless) {
-        status = runHeadless(*options, engine);
-    } else {
-        std::cerr << "pellume: the window is not available in this build; use --headless --script FILE\n";
-        status = 2;
-    }
+    const int status = run(*options, engine);
     shutdownGame();
     return status;
 }
