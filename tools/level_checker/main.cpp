@@ -3,7 +3,10 @@
 //
 //   level_checker [--all | LEVEL...] [--resources DIR] [--dictionary FILE]
 //                 [--scowl DIR] [--data-dir DIR] [--seeds N] [--jobs N] [--verbose]
+//                 [--everyday-letters N]
 //
+// The first line shown per level keeps to everyday words of at most five
+// letters (--everyday-letters changes that, to see how a beginner fares).
 // Exit code 0 when every level checked is clearable (and every layout with
 // "?" cells clearable for at least 95% of the draws); 1 otherwise; 2 when an
 // input is missing.
@@ -46,7 +49,7 @@ struct Arguments {
 int usage(const std::string& why) {
     std::cerr << "level_checker: " << why
               << "\nusage: level_checker [--all | LEVEL...] [--resources DIR] [--dictionary FILE] [--scowl DIR]"
-                 " [--data-dir DIR] [--seeds N] [--jobs N] [--verbose]\n";
+                 " [--data-dir DIR] [--seeds N] [--jobs N] [--verbose] [--everyday-letters N]\n";
     return 2;
 }
 
@@ -69,6 +72,7 @@ bool parse(int argc, char** argv, Arguments& a, std::string& error) {
         else if (arg == "--data-dir" && (v = value())) a.dataDir = v;
         else if (arg == "--seeds" && (v = value())) a.options.seeds = std::max(1, std::atoi(v));
         else if (arg == "--jobs" && (v = value())) a.jobs = std::max(1, std::atoi(v));
+        else if (arg == "--everyday-letters" && (v = value())) a.options.everydayLetters = std::max(2, std::atoi(v));
         else if (!arg.empty() && std::all_of(arg.begin(), arg.end(), ::isdigit)) a.levels.push_back(std::stoi(arg));
         else if (error.empty()) error = "unknown argument " + arg;
         if (!error.empty()) return false;

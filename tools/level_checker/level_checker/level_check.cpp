@@ -9,12 +9,10 @@
 namespace {
 
 constexpr int kMaxColumns = 7;  // the widest board the stage screen shows
-// The line shown first keeps to words a learner meets early: SCOWL sizes 10
-// and 20, at most five letters.
-constexpr int kEverydaySize = 20;
-constexpr int kEverydayLetters = 5;
 
 std::string failure(int level, const std::string& why) { return "level " + std::to_string(level) + ": ERROR " + why; }
+
+std::string moves(size_t n) { return std::to_string(n) + (n == 1 ? " move" : " moves"); }
 
 std::string wordsOf(const PlayLine& line, bool withCells) {
     std::ostringstream out;
@@ -67,11 +65,15 @@ LevelOutcome LevelCheck::check(int level, const StageRow& row, const StageLayout
     const int seeds = random ? options_.seeds : 1;
     SolverLimits everydayLimits = options_.limits;
     everydayLimits.searchScore = false;
-    everydayLimits.maxSize = kEverydaySize;
-    everydayLimits.maxLetters = kEverydayLetters;
+    everydayLimits.maxSize = options_.everydaySize;
+    everydayLimits.maxLetters = options_.everydayLetters;
     SolverLimits anyLimits = options_.limits;
     anyLimits.maxSize = 35;
     anyLimits.maxLetters = 0;
+    anyLimits.searchScore = false;
+    SolverLimits scoreLimits = anyLimits;
+    scoreLimits.maxLetters = options_.scoreLetters;
+    scoreLimits.searchScore = true;
 
     int cleared = 0, clearedEveryday = 0;
     SolveResult everyday, any;  // of the draw that is reported
@@ -95,12 +97,14 @@ LevelOutcome LevelCheck::check(int level, const StageRow& row, const StageLayout
             }
         }
         SolveResult e = solver_.solve(board.value(), goals, everydayLimits);
-        const bool report = reportedSeed < 0;
-        // The reported draw also gets the score search over every common word.
-        SolveResult a;
-        if (report || !e.cleared()) {
-            anyLimits.searchScore = report;
-            a = solver_.solve(board.value(), goals, anyLimits);
+        SolveResult a;  // any common word: only when everyday words fall short
+        if (!e.cleared()) a = solver_.solve(board.value(), goals, anyLimits);
+        const bool report = reportedSeed < 0 && (e.cleared() || a.cleared());
+        // The reported draw also gets the search for its best score.
+        if (report) {
+            SolveResult scored = solver_.solve(board.value(), goals, scoreLimits);
+            if (scored.best && (!a.best || scored.best->score > a.best->score)) a.best = scored.best;
+            if (!a.fastest) a.fastest = scored.fastest;
         }
         if (e.cleared()) ++clearedEveryday;
         if (!e.cleared() && !a.cleared()) {
@@ -121,6 +125,7 @@ LevelOutcome LevelCheck::check(int level, const StageRow& row, const StageLayout
     if (reportedSeed > 0) out << "(seed " << reportedSeed << ") ";
     const PlayLine* line = everyday.fastest ? &*everyday.fastest : any.fastest ? &*any.fastest : nullptr;
     const PlayLine* best = any.best ? &*any.best : line;
+    if (everyday.best && best && everyday.best->score > best->score) best = &*everyday.best;
     if (line) {
         auto letterMission = [&](const PlayLine& l) {
             const std::string w = l.letterMissionWord(row.m_letter);
@@ -133,7 +138,7 @@ LevelOutcome LevelCheck::check(int level, const StageRow& row, const StageLayout
         out << "CLEAR in " << line->plays.size() << " of " << row.hand << " moves"
             << (everyday.fastest ? "" : " (needs less common words)") << ": " << wordsOf(*line, options_.verbose) << "  "
             << scoreMission(*line) << "  " << letterMission(*line);
-        out << "\n         best " << scoreMission(*best) << " in " << best->plays.size() << " moves: " << wordsOf(*best, false)
+        out << "\n         best " << scoreMission(*best) << " in " << moves(best->plays.size()) << ": " << wordsOf(*best, false)
             << "  " << letterMission(*best);
         for (const PlayLine* l : {line, best})
             for (const auto& p : l->plays) outcome.words.push_back(p.word);

@@ -16,6 +16,12 @@ struct CheckOptions {
     int seeds = 200;           // letter draws tried on a layout with "?" cells
     double minShare = 0.95;    // of those, the share that must be clearable
     SolverLimits limits;
+    // The line shown first keeps to words a learner meets early: SCOWL sizes
+    // 10 and 20, at most five letters.
+    int everydaySize = 20;
+    int everydayLetters = 5;
+    // The search for the best score takes any common word of up to this many letters.
+    int scoreLetters = 8;
     bool verbose = false;      // also list the blocks of every word
 };
 
