@@ -136,6 +136,26 @@ TEST_F(AudioTest, VolumeChangesReachPlayingSounds) {
     EXPECT_FLOAT_EQ(device->volume(played), 0.75f);
 }
 
+TEST_F(AudioTest, LoopsMoveToANewlyOpenedDeviceAndOneShotsDoNot) {
+    // Music started by a scene built before the window opened its audio device.
+    source->setLoop(true);
+    source->play();
+    engine::AudioSource& effect = e.createObject("Effect").addComponent<engine::AudioSource>(source->clip());
+    effect.play();
+    auto opened = std::make_unique<engine::SilentAudioDevice>();
+    engine::SilentAudioDevice* device = opened.get();
+    engine::Audio::use(std::move(opened));
+    EXPECT_TRUE(source->isPlaying());
+    e.step();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(effect.isPlaying());
+    source->stop();
+    EXPECT_FALSE(source->isPlaying());
+    e.step();
+    EXPECT_FALSE(source->isPlaying());
+    (void)device;
+}
+
 TEST_F(AudioTest, MissingSoundLogsOnceAndStaysSilent) {
     for (int i = 0; i < 3; ++i) {
         const engine::AudioClip clip = engine::AudioClips::get("SOUND/SE/NoSuchSound");

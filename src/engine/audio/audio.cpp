@@ -9,6 +9,7 @@ namespace {
 
 struct State {
     std::unique_ptr<AudioDevice> device = std::make_unique<SilentAudioDevice>();
+    int generation = 0;
     const Time* lastTime = nullptr;  // tests run many engines, each counting frames from 0
     std::uint64_t lastFrame = 0;
 };
@@ -23,8 +24,13 @@ State& state() {
 AudioDevice& Audio::device() { return *state().device; }
 
 void Audio::use(std::unique_ptr<AudioDevice> device) {
-    state().device = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
+    State& s = state();
+    s.device.reset();  // the old device closes before a new one starts
+    s.device = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
+    ++s.generation;
 }
+
+int Audio::generation() { return state().generation; }
 
 void Audio::tick(const Time& time) {
     State& s = state();

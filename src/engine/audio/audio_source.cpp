@@ -17,6 +17,7 @@ void AudioSource::setClip(AudioClip clip) {
     if (clip == clip_) return;
     Audio::device().stop(voice_);
     voice_ = {};
+    loopPlaying_ = false;
     clip_ = std::move(clip);
 }
 
@@ -29,20 +30,38 @@ float AudioSource::effectiveVolume() const {
     return volume_ * (ignoreListener_ ? 1.0f : AudioListener::volume());
 }
 
+bool AudioSource::forgetOldDevice() {
+    if (generation_ == Audio::generation()) return false;
+    // The device changed: the voices were on the old one and are gone.
+    const bool resume = loopPlaying_;
+    voice_ = {};
+    loopPlaying_ = false;
+    oneShots_.clear();
+    generation_ = Audio::generation();
+    return resume;
+}
+
 void AudioSource::play() {
+    forgetOldDevice();
     AudioDevice& device = Audio::device();
     device.stop(voice_);
     voice_ = device.play(clip_, effectiveVolume(), loop_);
+    loopPlaying_ = loop_ && voice_.valid();
 }
 
 void AudioSource::stop() {
     Audio::device().stop(voice_);
     voice_ = {};
+    loopPlaying_ = false;
 }
 
-bool AudioSource::isPlaying() const { return voice_.valid() && Audio::device().playing(voice_); }
+bool AudioSource::isPlaying() const {
+    if (generation_ != Audio::generation()) return loopPlaying_;  // moves to the new device next frame
+    return voice_.valid() && Audio::device().playing(voice_);
+}
 
 void AudioSource::playOneShot(const AudioClip& clip, float volumeScale) {
+    forgetOldDevice();
     const float scale = clamp01(volumeScale);
     const Voice v = Audio::device().play(clip, effectiveVolume() * scale, false);
     if (v.valid()) oneShots_.push_back({v, scale});
@@ -64,6 +83,7 @@ void AudioSource::onEnable() {
 
 void AudioSource::update() {
     Audio::tick(engine().time());
+    if (forgetOldDevice()) play();
     AudioDevice& device = Audio::device();
     if (fadeRate_ > 0) {
         const float step = fadeRate_ * engine().time().unscaledDeltaTime();
@@ -84,6 +104,7 @@ void AudioSource::stopAll() {
     AudioDevice& device = Audio::device();
     device.stop(voice_);
     voice_ = {};
+    loopPlaying_ = false;
     for (const auto& s : oneShots_) device.stop(s.voice);
     oneShots_.clear();
 }

@@ -4,7 +4,8 @@
 // listener volume, unless it ignores the listener (the music player).
 // Volume and listener changes apply to sounds already playing, from the next
 // frame; a loop change applies at the next play(). Sounds stop when the
-// component is disabled or destroyed.
+// component is disabled or destroyed. A looping clip started before the audio
+// device opened (music of a scene built before the window) moves to it.
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -52,6 +53,8 @@ private:
         float scale;
     };
     void stopAll();
+    // Drops voices of a replaced device; true when a loop should start again.
+    bool forgetOldDevice();
 
     AudioClip clip_;
     float volume_ = 1;
@@ -59,6 +62,8 @@ private:
     bool ignoreListener_ = false;
     bool playOnAwake_ = false;
     Voice voice_;
+    int generation_ = 0;       // of the device voice_ plays on
+    bool loopPlaying_ = false;  // a looping play() not stopped since
     std::vector<OneShot> oneShots_;
     float sentVolume_ = -1;
     float fadeTarget_ = 0;
