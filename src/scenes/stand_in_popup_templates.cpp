@@ -27,13 +27,13 @@ constexpr engine::Vec2 kButtonSize{390, 135};
 const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
 
 // The card: the popup panel picture (it takes the touches on it), its title and the animation.
-engine::GameObject& card(engine::Scene& scene, const char* name, const std::string& title) {
+engine::GameObject& card(engine::Scene& scene, const char* name, const std::string& title, engine::Vec2 size = kCardSize) {
     engine::GameObject& root = scene.createObject(name);
     auto& rect = engine::RectTransform::of(root);
-    rect.setSizeDelta(kCardSize);
+    rect.setSizeDelta(size);
     root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
     root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
-    scene_kit::label(root, "Title", title, {0, 420}, {800, 120}, 64);
+    scene_kit::label(root, "Title", title, {0, size.y / 2 - 105}, {800, 120}, 64);
     return root;
 }
 
@@ -104,13 +104,14 @@ engine::GameObject& howToPlayPopup(engine::Scene& scene) {
     return root;
 }
 
+// A window over the board that leaves the word button and the controls under it free.
 engine::GameObject& transPopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kTransPopup, "");
+    engine::GameObject& root = card(scene, kTransPopup, "", {900, 700});
+    engine::RectTransform::of(root).setAnchoredPosition({0, 230});
     root.addComponent<StandInTranslation>();
-    scene_kit::label(root, "EngText", "", {0, 300}, {800, 120}, 72);
-    auto& meaning = body(root, "JapText", "", 0);
-    meaning.setAlignment(engine::TextAnchor::UpperLeft);
-    action<StandInTranslation>(root, "CloseButton", say("とじる", "Close"), {0, -380}, &StandInTranslation::Close2);
+    scene_kit::label(root, "EngText", "", {0, 245}, {800, 110}, 72);
+    scene_kit::label(root, "JapText", "", {0, 20}, {780, 300}, 44, kCocoa, engine::TextAnchor::UpperLeft);
+    action<StandInTranslation>(root, "CloseButton", say("とじる", "Close"), {0, -250}, &StandInTranslation::Close2);
     return root;
 }
 
