@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -10,6 +11,7 @@
 #include "engine/render/sprites.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace stage_view {
@@ -62,8 +64,7 @@ std::string captionText(const engine::GameObject& object) {
 }
 
 void fireTrigger(engine::GameObject& object, std::string_view trigger) {
-    (void)object;
-    (void)trigger;
+    if (auto* animator = object.getComponent<engine::Animator>()) animator->setTrigger(std::string(trigger));
 }
 
 void playClip(engine::GameObject& object, std::string_view path) {
@@ -95,11 +96,14 @@ void setPicture(engine::GameObject& object, std::string_view path) { setSprite(o
 
 void setButtonColors(engine::GameObject& button, const engine::Color& normal, const engine::Color& highlighted,
                      const engine::Color& pressed, const engine::Color& disabled) {
-    (void)button;
-    (void)normal;
-    (void)highlighted;
-    (void)pressed;
-    (void)disabled;
+    auto* control = button.getComponent<engine::Selectable>();
+    if (!control) return;
+    engine::ColorBlock colors = control->colors();  // the selected colour, multiplier and fade stay
+    colors.normalColor = normal;
+    colors.highlightedColor = highlighted;
+    colors.pressedColor = pressed;
+    colors.disabledColor = disabled;
+    control->setColors(colors);
 }
 
 bool systemLanguageIsJapanese() { return engine::SystemLanguage::isJapanese(); }

@@ -4,32 +4,16 @@
 
 #include <fstream>
 
-#include "effects/eigo_button_controller.h"
-#include "effects/eigo_word_controller.h"
-#include "effects/score_liner.h"
-#include "effects/score_popup.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/test_clock.h"
-#include "engine/physics/box_collider_2d.h"
 #include "engine/platform/data_folders.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/system_language.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/sprites.h"
-#include "engine/render/world_text.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "screens/popup.h"
+#include "scenes/game_scene.h"
 #include "screens/popup_opener.h"
-#include "screens/popup_opener2.h"
-#include "stage/can_word_controller.h"
-#include "stage/liner.h"
-#include "stage/mask_tile.h"
 #include "stage/stage_view.h"
 #include "state/data_base.h"
 
@@ -67,129 +51,6 @@ constexpr const char* kLevel4 =
     "Z,Z,Z,Z,Z,Z,Z,";
 constexpr const char* kLevel5 = "C,A,T,\n*,+,+,\n";  // a line break after the last row
 constexpr const char* kLevel6 = "C,A,T,S,\n*,+,+,+,";
-
-const std::vector<engine::Sprite>& blockPictures() {
-    static const std::vector<engine::Sprite> pictures = [] {
-        std::vector<engine::Sprite> p;
-        for (int i = 0; i < 42; ++i) p.push_back(engine::Sprite::solid(engine::Color::bytes(i * 6, 100, 200), {85, 85}));
-        return p;
-    }();
-    return pictures;
-}
-
-engine::GameObject& uiObject(engine::GameObject& parent, const std::string& name) {
-    auto& o = parent.createChild(name);
-    engine::RectTransform::of(o);
-    return o;
-}
-
-engine::GameObject& labelObject(engine::GameObject& parent, const std::string& name) {
-    auto& o = uiObject(parent, name);
-    o.addComponent<engine::Text>();
-    return o;
-}
-
-engine::GameObject& popupRoot(engine::Scene& s, const std::string& name) {
-    auto& root = s.createObject(name);
-    engine::RectTransform::of(root);
-    root.addComponent<Brisel::Popup>();
-    return root;
-}
-
-void registerTemplates(engine::Engine& e) {
-    auto& t = e.templates();
-    t.add("Block", [](engine::Scene& s) -> engine::GameObject& {
-        auto& root = s.createObject("Block");
-        root.setTag("Block");
-        root.addComponent<engine::SpriteRenderer>();
-        root.addComponent<BlockData>().Sprites = blockPictures();
-        root.addComponent<engine::AudioSource>();
-        root.addComponent<engine::BoxCollider2D>(engine::Vec2{85, 85});
-        root.addComponent<Liner>();
-        auto& letter = root.createChild("Letter");
-        letter.transform().setLocalScale({0.1f, 0.1f, 1});
-        letter.addComponent<engine::WorldText>();
-        letter.addComponent<EigoWordController>();
-        return root;
-    });
-    t.add("Mask", [](engine::Scene& s) -> engine::GameObject& {
-        auto& root = s.createObject("Mask");
-        root.addComponent<engine::SpriteRenderer>(engine::Sprite::solid(engine::Color::white(), {85, 85}));
-        root.addComponent<MaskTile>();
-        root.addComponent<Liner>();
-        return root;
-    });
-    t.add("ScoreText", [](engine::Scene& s) -> engine::GameObject& {
-        auto& root = s.createObject("ScoreText");
-        engine::RectTransform::of(root);
-        root.addComponent<engine::Text>();
-        root.addComponent<ScoreLiner>();
-        return root;
-    });
-    t.add("GameClearText", [](engine::Scene& s) -> engine::GameObject& {
-        auto& root = s.createObject("GameClearText");
-        engine::RectTransform::of(root);
-        root.addComponent<engine::Text>("Clear!");
-        root.addComponent<ScoreLiner>();
-        return root;
-    });
-    for (const char* popup : {"WinPopup", "LosePopup", "TransPopup", "Moves0Popup", "HowToPlayPopup"})
-        t.add(popup, [name = std::string(popup)](engine::Scene& s) -> engine::GameObject& { return popupRoot(s, name); });
-}
-
-// The stage scene with just what the stage and its effects look up.
-void buildScene(engine::Scene& s) {
-    engine::Engine& e = s.engine();
-    auto& camera = s.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.addComponent<engine::Camera>();
-
-    auto& board = s.createObject("PuzzleBoard");
-    for (const char* name : {"GlassLine", "ImgGround", "BackPicture"}) {
-        auto& o = s.createObject(name);
-        o.addComponent<engine::SpriteRenderer>();
-        o.addComponent<Liner>();
-    }
-
-    auto& canvas = s.createObject("Canvas");
-    engine::RectTransform::of(canvas);
-    canvas.addComponent<engine::Canvas>();
-    auto& start = uiObject(canvas, "StartWindow");
-    start.setActive(false);
-    labelObject(start, "StageText");
-    auto& arrow = uiObject(canvas, "UnderArrow");
-    labelObject(arrow, "Count");
-    for (const char* name : {"TextAnimal1", "TextAnimal1OK", "TextAnimal2", "TextAnimal2OK", "TextAnimal3",
-                             "TextAnimal3OK", "Letter Amount", "Score Star", "CatText", "Text Moves Amount",
-                             "Score Amount", "TimeText"})
-        labelObject(canvas, name);
-    for (const char* name : {"Star 1", "Star 2", "Star 3"}) uiObject(canvas, name);
-    for (const char* name : {"AnimalItem1", "AnimalItem2", "AnimalItem3"})
-        uiObject(canvas, name).addComponent<engine::Image>();
-    auto& button = uiObject(canvas, "EigoButton");
-    button.addComponent<EigoButtonController>();
-    labelObject(button, "Text");
-    auto& help = uiObject(canvas, "HowToPlayButton");
-    help.addComponent<Brisel::PopupOpener>().popupPrefab = *e.templates().find("HowToPlayPopup");
-    auto& assist = labelObject(canvas, "CanWordText");
-    assist.addComponent<CanWordController>();
-
-    auto& scoreCanvas = s.createObject("ScoreCanvas");
-    engine::RectTransform::of(scoreCanvas);
-    scoreCanvas.addComponent<engine::Canvas>().setSortingOrder(1);
-
-    auto& root = s.createObject("GameRoot");
-    auto& main = root.addComponent<PuzzleMain>();
-    main.puzzleTransform = &board;
-    main.EigoButton = &button;
-    main.RemainTimerText = canvas.findChild("TimeText");
-    auto& texts = root.addComponent<ScorePopup>();
-    texts.ScoreTemplate = *e.templates().find("ScoreText");
-    texts.GameClearTemplate = *e.templates().find("GameClearText");
-    root.addComponent<engine::AudioSource>();
-    root.addComponent<Brisel::PopupOpener>().popupPrefab = *e.templates().find("TransPopup");
-    root.addComponent<Brisel::PopupOpener2>().popupPrefab = *e.templates().find("Moves0Popup");
-}
 
 void makeDictionary(const fs::path& file, const std::vector<Entry>& words) {
     fs::remove(file);
@@ -266,8 +127,7 @@ StageFixture::StageFixture() {
     DataBase::AdRewordOK = false;
 
     engine.useTestClock().setLocal(2024, 5, 1, 12, 30);
-    registerTemplates(engine);
-    engine.scenes().registerScene("GameScenePortrait", buildScene);
+    registerGameScenes(engine);
 }
 
 StageFixture::~StageFixture() {

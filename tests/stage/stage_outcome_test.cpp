@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
+#include "screens/popup.h"
 #include "stage_fixture.h"
 #include "state/data_base.h"
 
@@ -22,6 +23,10 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return DataBase::bGamePause; }));
     }
     bool losePopupOpen() { return find("LosePopup(Clone)") != nullptr; }
+    Brisel::Popup* offer() {
+        engine::GameObject* popup = find("Moves0Popup(Clone)");
+        return popup ? popup->getComponent<Brisel::Popup>() : nullptr;
+    }
 };
 
 TEST_F(StageOutcomeTest, OutOfMovesOfferDeclinedLosesInTheFrameAfterThePauseClears) {
@@ -30,12 +35,13 @@ TEST_F(StageOutcomeTest, OutOfMovesOfferDeclinedLosesInTheFrameAfterThePauseClea
     EXPECT_EQ(status().Hand, 0);
     EXPECT_EQ(status().Animal1OK, 1);
     EXPECT_FALSE(s.Moves0AdFlg);
-    EXPECT_NE(find("Moves0Popup(Clone)"), nullptr);
+    ASSERT_NE(offer(), nullptr);
     step(30);
     EXPECT_FALSE(losePopupOpen()) << "the offer holds the loss while it is open";
     EXPECT_EQ(s.GameFlg, GameLoopFlg::PlayNow);
 
-    DataBase::bGamePause = false;  // the offer's decline button
+    offer()->Close();  // the decline button clears the pause
+    EXPECT_FALSE(losePopupOpen());
     step();
     EXPECT_TRUE(losePopupOpen());
     EXPECT_EQ(s.GameFlg, GameLoopFlg::PlayEnd);
@@ -47,8 +53,11 @@ TEST_F(StageOutcomeTest, OutOfMovesOfferTakenRestoresMovesTimeAndRescueScore) {
     EXPECT_EQ(status().Score, 200 + 300);
     status().currentTime = 12.5f;
 
-    status().AdRewordUpdate();  // the reward, then the popup closes
-    DataBase::bGamePause = false;
+    ASSERT_NE(offer(), nullptr);
+    DataBase::AdRewordOK = true;  // the rewarded video has been watched
+    step();
+    EXPECT_FALSE(DataBase::AdRewordOK) << "the offer takes the reward";
+    EXPECT_FALSE(DataBase::bGamePause);
     step(5);
     EXPECT_EQ(status().Hand, 10);
     EXPECT_EQ(status().currentTime, 60.0f);
@@ -82,9 +91,9 @@ TEST_F(StageOutcomeTest, TimedStageRunsOutThenOffersThenLoses) {
     ASSERT_TRUE(stepUntil([&] { return DataBase::bGamePause; }, 5));
     EXPECT_EQ(s.StatusData->currentTime, 0.0f);
     EXPECT_EQ(label("TimeText"), "00:00");
-    EXPECT_NE(find("Moves0Popup(Clone)"), nullptr);
+    ASSERT_NE(offer(), nullptr);
 
-    DataBase::bGamePause = false;
+    offer()->Close();
     step();
     EXPECT_NE(find("LosePopup(Clone)"), nullptr);
     EXPECT_EQ(s.GameFlg, GameLoopFlg::PlayEnd);
