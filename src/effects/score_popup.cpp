@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/rect_preset_utils.h"
 
 void ScorePopup::awake() {
     if (auto* object = engine().find("ScoreCanvas", true)) m_canvas = object->getComponent<engine::Canvas>();
@@ -14,9 +15,7 @@ ScoreLiner* ScorePopup::make(const engine::Template& from, engine::Vec3 at) {
     engine::GameObject* text = engine().instantiate(from);
     if (!text) return nullptr;
     text->setActive(true);
-    auto& rect = engine::RectTransform::of(*text);  // bottom centre, offsets 0, 0
-    rect.setAnchoredPosition({0, 0});
-    rect.setAnchors({0.5f, 0}, {0.5f, 0});
+    RectPresetUtils::SetAnchor(engine::RectTransform::of(*text), AnchorPresets::BottonCenter, 0, 0);
     startPosition = at;
     auto* liner = text->getComponent<ScoreLiner>();
     if (!liner) {
