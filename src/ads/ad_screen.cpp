@@ -73,6 +73,8 @@ engine::Button& plainButton(GameObject& object, engine::Graphic& target) {
     return button;
 }
 
+constexpr double kPi = 3.14159265358979323846;
+
 int wholeSecondsLeft(const ShowingAd& ad) { return static_cast<int>(std::ceil(ad.remaining() - 1e-9)); }
 
 }  // namespace
@@ -100,7 +102,9 @@ void AdScreen::build() {
     GameObject& panel = uiChild(card, "AdPanel", {.position = {0, 60}, .size = {900, 1050}});
     picture(panel, "UI/popup_panel").setPreserveAspect(false);
     label(uiChild(panel, "AdTitle", {.position = {0, 405}, .size = {800, 130}}), 80, kInk).setText("Pellume");
-    picture(uiChild(panel, "AdPicture", {.position = {0, 110}, .size = {400, 400}}), "Animals/animal_10");
+    GameObject& cat = uiChild(panel, "AdPicture", {.position = {0, 110}, .size = {400, 400}});
+    picture(cat, "Animals/animal_10");
+    cat_ = &cat;
     message_ = &label(uiChild(panel, "AdMessage", {.position = {0, -210}, .size = {800, 200}}), 56, kInk);
     countdown_ = &label(uiChild(panel, "AdCountdown", {.position = {0, -370}, .size = {800, 90}}), 48, kInk);
 
@@ -149,7 +153,7 @@ void AdScreen::showCard(const ShowingAd& shown) {
     const bool ja = DataBase::LangJapanese;
     const bool video = ad->format == AdFormat::RewardedVideo;
     const int seconds = wholeSecondsLeft(shown);
-    if (message_) message_->setText(ja ? "毎日ひとつ、新しい英単語を覚えよう！" : "Learn a new word every day!");
+    if (message_) message_->setText(ja ? "毎日ひとつ、\n新しい英単語を覚えよう！" : "Learn a new word every day!");
     if (adMark_) adMark_->setText(ja ? "広告" : "Ad");
     std::string counting;
     if (video)
@@ -160,6 +164,11 @@ void AdScreen::showCard(const ShowingAd& shown) {
     if (progressBar_) progressBar_->setActive(video);
     if (progressFill_) progressFill_->setAnchorMax({static_cast<float>(ad->progress()), 1});
     if (closeButton_) closeButton_->setActive(ad->closable());
+    // The cat hops twice a second on the card's own (real-time) clock.
+    if (cat_) {
+        const float hop = static_cast<float>(std::abs(std::sin(ad->elapsed * kPi * 2)));
+        cat_->transform().setLocalScale({1 + 0.03f * hop, 1 - 0.03f * hop, 1});
+    }
 }
 
 void AdScreen::close() { LocalAdNetwork::instance().closeShowing(); }

@@ -52,6 +52,7 @@ private:
     void showCard(const ShowingAd& ad);
 
     engine::ObjectHandle card_;
+    engine::ObjectHandle cat_;
     engine::ObjectHandle closeButton_;
     engine::ObjectHandle progressBar_;
     engine::ObjectHandle bannerStrip_;
