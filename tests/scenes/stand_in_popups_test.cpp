@@ -1,0 +1,99 @@
+// The stand-in popups keep the hand-over rules of the stage: the pause flag,
+// the once-per-stage offer with its reward, the translation window's flag
+// and the reloads of the result popups.
+#include "engine/ui/button.h"
+#include "scene_fixture.h"
+#include "screens/popup.h"
+#include "screens/popup_opener.h"
+
+namespace {
+
+class StandInPopupsTest : public scene_test::SceneFixture {
+protected:
+    void press(const char* name) {
+        engine::GameObject* o = e.find(name);
+        ASSERT_NE(o, nullptr) << name;
+        o->getComponent<engine::Button>()->press();
+        e.step();
+    }
+    // Past the start window (a touch that ends), then the popups' opening.
+    void begin(int level) {
+        load(level);
+        e.input().injectTap(10, 10);
+        e.step();
+        e.stepSeconds(0.4);
+    }
+    bool open(const char* name) { return e.find(name) != nullptr; }
+};
+
+TEST_F(StandInPopupsTest, AcceptedOfferRestoresMovesBeforeItLetsTheStageGoOn) {
+    begin(3);  // no moves from the start
+    ASSERT_TRUE(open("Moves0Popup(Clone)"));
+    EXPECT_TRUE(DataBase::bGamePause);
+    EXPECT_FALSE(stage().Moves0AdFlg);
+    press("YesButton");
+    EXPECT_EQ(e.find("YesButton"), nullptr) << "the offer cannot be taken twice";
+    EXPECT_EQ(stage().StatusData->Hand, 10);
+    EXPECT_FALSE(DataBase::bGamePause);
+    EXPECT_FALSE(DataBase::AdRewordOK);
+    e.stepSeconds(0.6);
+    EXPECT_FALSE(open("Moves0Popup(Clone)"));
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::PlayNow);
+    EXPECT_FALSE(open("LosePopup(Clone)"));
+}
+
+TEST_F(StandInPopupsTest, DeclinedOfferLeadsToTheFailedPopupAndRetryReloadsTheLevel) {
+    begin(3);
+    press("NoButton");
+    EXPECT_FALSE(DataBase::bGamePause);
+    e.step();
+    EXPECT_TRUE(open("LosePopup(Clone)"));
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::PlayEnd);
+
+    e.stepSeconds(0.4);
+    press("RetryButton");
+    e.step();
+    EXPECT_FALSE(open("LosePopup(Clone)")) << "the reload discards every popup";
+    EXPECT_EQ(DataBase::playLevel, 3);
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::StartInfo);
+    EXPECT_TRUE(stage().Moves0AdFlg) << "a new attempt gets its own offer";
+}
+
+TEST_F(StandInPopupsTest, PauseHoldsTheStageUntilResumed) {
+    begin(2);
+    press("PauseButton");
+    ASSERT_TRUE(open("PausePopup(Clone)"));
+    EXPECT_TRUE(DataBase::bGamePause);
+    e.stepSeconds(0.4);
+    press("CloseButton");
+    EXPECT_FALSE(DataBase::bGamePause);
+    e.stepSeconds(0.6);
+    EXPECT_FALSE(open("PausePopup(Clone)"));
+    EXPECT_FALSE(open("PopupBackground")) << "the background goes with its popup";
+}
+
+TEST_F(StandInPopupsTest, ClosingTheTranslationWindowLetsTheBoardTakeTapsAgain) {
+    begin(2);
+    PuzzleMain& s = stage();
+    s.bTransWindowFlg = true;
+    e.find("GameRoot")->getComponent<Brisel::PopupOpener>()->OpenWindow();
+    e.stepSeconds(0.4);
+    ASSERT_TRUE(open("TransPopup(Clone)"));
+    EXPECT_FALSE(open("PopupBackground")) << "a window has no background";
+    press("CloseButton");
+    EXPECT_FALSE(s.bTransWindowFlg);
+}
+
+TEST_F(StandInPopupsTest, NextLevelWrapsAfterTheLast) {
+    begin(2);
+    stage().WinPopup();
+    e.stepSeconds(0.4);
+    DataBase::playLevel = DataBase::MAXSTAGE;
+    press("NextButton");
+    e.step();
+    EXPECT_EQ(DataBase::playLevel, 1);
+    EXPECT_EQ(e.scenes().activeScene().name(), "GameScenePortrait");
+    EXPECT_FALSE(open("WinPopup(Clone)"));
+}
+
+}  // namespace
