@@ -3,6 +3,7 @@
 // ground, masks, blocks, animals) and 60 block letters, the letters pulsing so
 // their sizes change every frame. Each iteration draws and finishes one frame;
 // median_ms and p99_ms are over the iterations' own timings.
+// RenderFirstFrameColdStart: the same stage's first frame from nothing.
 //   build/bench_pellume --benchmark_filter=Render
 #include <benchmark/benchmark.h>
 
@@ -97,6 +98,22 @@ void RenderBusyStageFrame(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(engine::FrameRenderer::worldDrawOrder(e).size());
 }
 BENCHMARK(RenderBusyStageFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The first frame of the same stage from nothing: scene built, font opened,
+// every picture rasterised, drawn. With the process's own start (measured on
+// `pellume --screenshot`), this is the start-up to the first drawn frame.
+void RenderFirstFrameColdStart(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    engine::SystemScreen::setSize({540, 960});
+    for (auto _ : state) {
+        engine::Engine e;
+        buildStage(e);
+        engine::SdlOffscreen picture(540, 960);
+        engine::FrameRenderer(e, picture.device()).drawFrame();
+        picture.flush();
+    }
+}
+BENCHMARK(RenderFirstFrameColdStart)->Unit(benchmark::kMillisecond);
 
 // Laying out a dictionary meaning popup: 300 characters of Japanese wrapped to a width.
 void RenderTextLayoutWrap(benchmark::State& state) {
