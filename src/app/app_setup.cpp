@@ -6,12 +6,14 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/system_language.h"
 #include "engine/store/prefs.h"
+#include "state/game_settings.h"
 #include "state/save_data_base.h"
 
 void applyCommandLine(const CommandLine& options) {
     if (options.dataDir) engine::DataFolders::setWritable(*options.dataDir);
     if (options.resources) engine::Resources::setOverlay(*options.resources);
     if (options.lang) engine::SystemLanguage::setOverride(*options.lang);
+    if (options.noAds) GameSettings::setAdsEnabled(false);
     engine::Prefs::store();  // opens now, so an unreadable file is reported at start
 }
 

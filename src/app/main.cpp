@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/ad_ops.h"
 #include "app/app_setup.h"
 #include "app/command_line.h"
 #include "app/core_ops.h"
@@ -16,7 +17,10 @@
 
 namespace {
 
-void addAllOps(ScriptRunner& runner, engine::Engine& engine) { addCoreOps(runner, engine); }
+void addAllOps(ScriptRunner& runner, engine::Engine& engine) {
+    addCoreOps(runner, engine);
+    addAdOps(runner, engine);
+}
 
 // Runs the script, if any; false when the script file cannot be read.
 bool runScript(const CommandLine& options, engine::Engine& engine) {
