@@ -12,6 +12,8 @@
 #include "scene_fixture.h"
 #include "stage/block_data.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 using scene_test::SceneFixture;
@@ -101,6 +103,32 @@ TEST_F(SceneFixture, ReloadingTheSceneRebuildsTheStage) {
     e.stepFrames(2);
     EXPECT_TRUE(stage().boardReady());
     EXPECT_EQ(e.findAllWithTag("Block").size(), 6u + 1u);  // six letters and the cat
+}
+
+}  // namespace
+
+namespace {
+
+// Every shipped level starts in the real scene and runs headless without a fault.
+TEST(ShippedLevels, EachLevelStartsAndRunsItsFirstSecondsCleanly) {
+    engine::Log::setEcho(false);
+    engine::Prefs::open(fs::path(::testing::TempDir()) / "shipped_levels_prefs.sqlite3");
+    engine::SystemLanguage::setOverride("en");
+    engine::Engine e{engine::EngineSettings{1.0 / 60.0, 99}};
+    e.useTestClock();
+    registerGameScenes(e);
+    for (int level = 1; level <= DataBase::MAXSTAGE; ++level) {
+        engine::Log::clear();
+        DataBase::playLevel = level;
+        e.scenes().loadScene(game_scene::kSceneName);
+        e.stepFrames(2);
+        const PuzzleMain& stage = *e.find("GameRoot")->getComponent<PuzzleMain>();
+        EXPECT_TRUE(stage.boardReady()) << "level " << level << ": " << stage.startError();
+        e.stepSeconds(2);
+        EXPECT_EQ(errorsLogged(), "") << "level " << level;
+    }
+    engine::Prefs::reset();
+    engine::SystemLanguage::setOverride(std::nullopt);
 }
 
 }  // namespace
