@@ -121,3 +121,16 @@ TEST_F(RectTransformTest, TheCanvasCoversTheScreenAtAUniformScale) {
         EXPECT_EQ(canvas->canvasToScreen({0, 0}), (Vec2{s.pixels.x / 2, s.pixels.y / 2}));
     }
 }
+
+TEST_F(RectTransformTest, EdgeOffsetsMoveOneEdgeOnly) {
+    RectTransform& r = rect("Row", {}, {});
+    r.setAnchors({0, 0}, {1, 1});
+    r.setPivot({0.25f, 0.5f});
+    r.setOffsetMin({10, 20});
+    r.setOffsetMax({-30, -40});
+    EXPECT_EQ(r.offsetMin(), (Vec2{10, 20}));
+    EXPECT_EQ(r.offsetMax(), (Vec2{-30, -40}));
+    expectRect(boundsOf(r.worldCorners()), {-540 + 10, -960 + 20, 1080 - 40, 1920 - 60}, "inset");
+    r.setOffsetMax({0, 0});
+    expectRect(boundsOf(r.worldCorners()), {-540 + 10, -960 + 20, 1080 - 10, 1920 - 20}, "top-right edge back");
+}

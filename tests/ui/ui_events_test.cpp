@@ -173,3 +173,24 @@ TEST_F(UiEventsTest, ADragFromARowGoesToTheScrollViewAndCancelsTheClick) {
     EXPECT_FALSE(scroll.dragging());
     EXPECT_GT(content.anchoredPosition().y, 0);
 }
+
+TEST_F(UiEventsTest, TheEventSystemOutlivesSceneLoadsAndServesTheNewScenesCanvas) {
+    int clicks = 0;
+    engine.scenes().registerScene("LevelScenePortrait", [&clicks](engine::Scene& scene) {
+        engine::GameObject& root = scene.createObject("Canvas");
+        root.addComponent<engine::Canvas>();
+        engine::GameObject& play = root.createChild("PlayButton");
+        RectTransform::of(play).setSizeDelta({200, 200});
+        play.addComponent<engine::Image>();
+        play.addComponent<engine::Button>().onClick().add([&clicks] { ++clicks; });
+    });
+    engine::UiEvents* before = &events();
+    for (int load = 0; load < 2; ++load) {
+        engine.scenes().loadScene("LevelScenePortrait");
+        engine.step();
+        EXPECT_EQ(&events(), before);
+        EXPECT_EQ(events().canvases().size(), 1u);  // the old scene's canvas is gone
+        tap({0, 0});
+        EXPECT_EQ(clicks, load + 1);
+    }
+}

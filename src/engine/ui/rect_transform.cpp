@@ -111,6 +111,30 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
+Vec2 RectTransform::offsetMin() const {
+    const Vec2 a = anchoredPosition();
+    return {a.x - sizeDelta_.x * pivot_.x, a.y - sizeDelta_.y * pivot_.y};
+}
+
+Vec2 RectTransform::offsetMax() const {
+    const Vec2 a = anchoredPosition();
+    return {a.x + sizeDelta_.x * (1 - pivot_.x), a.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::setOffsetMin(Vec2 offset) {
+    const Vec2 change = offset - offsetMin();
+    const Vec2 a = anchoredPosition();
+    setSizeDelta({sizeDelta_.x - change.x, sizeDelta_.y - change.y});
+    setAnchoredPosition({a.x + change.x * (1 - pivot_.x), a.y + change.y * (1 - pivot_.y)});
+}
+
+void RectTransform::setOffsetMax(Vec2 offset) {
+    const Vec2 change = offset - offsetMax();
+    const Vec2 a = anchoredPosition();
+    setSizeDelta({sizeDelta_.x + change.x, sizeDelta_.y + change.y});
+    setAnchoredPosition({a.x + change.x * pivot_.x, a.y + change.y * pivot_.y});
+}
+
 // ---- canvas space ----
 
 namespace {

@@ -54,6 +54,13 @@ public:
     // In local space: the pivot is the origin, y up; x, y is the lower-left corner.
     Rect rect() const;
 
+    // The lower-left and upper-right edges' offsets from their anchors. Setting
+    // one moves that edge only (position and size change together).
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void setOffsetMin(Vec2 offset);
+    void setOffsetMax(Vec2 offset);
+
     // Corners in canvas units (the space of the canvas this object is drawn on),
     // through every scale and rotation: lower-left, upper-left, upper-right, lower-right.
     std::array<Vec2, 4> worldCorners() const;
