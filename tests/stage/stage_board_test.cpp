@@ -1,5 +1,6 @@
 // The board in play: the break's pacing, the drop action, the animal kinds.
 #include "engine/render/sprite_renderer.h"
+#include "engine/core/test_clock.h"
 #include "stage/animal_kinds.h"
 #include "stage/liner.h"
 #include "stage_fixture.h"
@@ -63,6 +64,28 @@ TEST_F(StageBoardTest, DropSpendsAMoveOnANewLetterInTheLowestFreeCell) {
     stage().DropBlockButton();  // no moves left
     EXPECT_EQ(block(1, 0), nullptr);
     EXPECT_EQ(status().Hand, 0);
+}
+
+TEST_F(StageBoardTest, AnimalsBlinkForFourHundredMillisecondsOfWallClock) {
+    load(6);
+    BlockData* cat = block(0, 0);
+    ASSERT_EQ(cat->blockType, BlockType::Animal);
+    const int kind = static_cast<int>(cat->animalType);
+    EXPECT_EQ(kind, 26) << "the first kind of level 6";
+    ASSERT_TRUE(stepUntil([&] { return cat->eyechange; }, 60));
+    EXPECT_EQ(cat->picture()->sprite(), cat->Sprites[static_cast<size_t>(kind + 1)]);
+
+    engine.time().setTimeScale(0);  // game time does not end a blink
+    step(100);
+    EXPECT_TRUE(cat->eyechange);
+    auto& clock = static_cast<engine::TestClock&>(engine.clock());
+    clock.advance(std::chrono::milliseconds(400));
+    step();
+    EXPECT_TRUE(cat->eyechange) << "ends once the wall clock is past the end, not on it";
+    clock.advance(std::chrono::milliseconds(1));
+    step();
+    EXPECT_FALSE(cat->eyechange);
+    EXPECT_EQ(cat->picture()->sprite(), cat->Sprites[static_cast<size_t>(kind)]);
 }
 
 TEST(AnimalKindsTest, FixedForTheFirstTenLevelsAndDistinctAbove) {

@@ -99,6 +99,31 @@ TEST_F(StageOutcomeTest, TimedStageRunsOutThenOffersThenLoses) {
     EXPECT_EQ(s.GameFlg, GameLoopFlg::PlayEnd);
 }
 
+TEST_F(StageOutcomeTest, AnAdOnScreenStopsTheClockAndTheBreak) {
+    load(2);
+    releaseTouch();
+    step(10);
+    DataBase::bGameAdStop = true;
+    step(2);  // the time scale takes effect from the next frame
+    const float left = status().currentTime;
+    step(120);
+    EXPECT_EQ(status().currentTime, left);
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    DataBase::bGameAdStop = false;
+    step(3);
+    EXPECT_LT(status().currentTime, left);
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+TEST_F(StageOutcomeTest, NextButtonWrapsAfterLevelEleven) {
+    load(6);
+    for (auto [from, to] : {std::pair{3, 4}, {10, 11}, {11, 1}, {12, 1}}) {
+        DataBase::playLevel = from;
+        stage().NextButton();
+        EXPECT_EQ(DataBase::playLevel, to) << from;
+    }
+}
+
 TEST_F(StageOutcomeTest, TimerShowsWholeMinutesAndSeconds) {
     load(2);
     struct Case {

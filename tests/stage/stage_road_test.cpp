@@ -2,6 +2,7 @@
 // board's rise, a rescue, the clear sequence and the stored result.
 #include <nlohmann/json.hpp>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
 #include "screens/popup.h"
 #include "stage/liner.h"
@@ -29,6 +30,7 @@ TEST_F(StageRoadTest, LevelFromStartWindowToStoredWin) {
     EXPECT_EQ(label("CatText"), "1匹");
     EXPECT_EQ(label("Text Moves Amount"), "5");
     EXPECT_EQ(label("TimeText"), "");  // untimed
+    EXPECT_FLOAT_EQ(find("Mask")->getComponent<engine::SpriteRenderer>()->color().a, 0.3f);
 
     releaseTouch();
     EXPECT_EQ(s.GameFlg, GameLoopFlg::PlayNow);
