@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clips.h"
 #include "engine/audio/audio_listener.h"
@@ -31,6 +33,13 @@ std::string wav(double seconds) {
     return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
 }
 
+// Tests run as parallel processes: each file is written whole under another name, then renamed.
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    const auto temp = path.string() + "." + std::to_string(::getpid());
+    std::ofstream(temp, std::ios::binary) << bytes;
+    std::filesystem::rename(temp, path);
+}
+
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,7 +47,7 @@ protected:
         engine::Log::clear();
         const auto dir = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "audio_test_sounds";
         std::filesystem::create_directories(dir / "SOUND" / "SE");
-        std::ofstream(dir / "SOUND" / "SE" / "Half.wav", std::ios::binary) << wav(0.5);
+        writeFile(dir / "SOUND" / "SE" / "Half.wav", wav(0.5));
         engine::Resources::setRoots({dir});
         engine::AudioClips::clear();
         auto device = std::make_unique<engine::SilentAudioDevice>();
@@ -191,7 +200,7 @@ TEST(SdlAudio, MixerVoicesStartStopAndGoStaleOnTheDummyDriver) {
     if (!device) GTEST_SKIP() << "SDL has no dummy audio driver here";
     const auto dir = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "audio_test_sounds";
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "Long.wav", std::ios::binary) << wav(5);
+    writeFile(dir / "Long.wav", wav(5));
     auto data = std::make_shared<engine::ClipData>();
     data->id = 987654321;
     data->path = "Long";

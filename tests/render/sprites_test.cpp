@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "engine/render/picture_info.h"
@@ -82,8 +84,10 @@ TEST_F(SpritesTest, PngIsFoundWhenNoSvgExistsAndRegionsClampToThePicture) {
     const auto dir = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "render_test_pictures";
     std::filesystem::create_directories(dir / "StageIMG");
     {
-        std::ofstream png(dir / "StageIMG" / "tile.png", std::ios::binary);
-        png << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x20\0\0\0\x10", 24);
+        // Written whole under another name, then renamed: tests run as parallel processes.
+        const auto temp = (dir / "StageIMG" / "tile.png").string() + "." + std::to_string(::getpid());
+        std::ofstream(temp, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x20\0\0\0\x10", 24);
+        std::filesystem::rename(temp, dir / "StageIMG" / "tile.png");
     }
     engine::Resources::setRoots({dir});
     const engine::Sprite s = engine::Sprites::get("StageIMG/tile");
