@@ -10,7 +10,7 @@
 //
 // API in brief
 //   fromLayout(layout, random, file)  build a board; "?" cells draw from the letter bag
-//   cell / hasMask / setCell / setMask / removeCell   read and edit cells
+//   cell / hasMask / setCell / removeCell   read and edit cells
 //   gravityPass()        one sweep closing every gap; returns the falls to animate
 //   markRescues()        marks the animals in the rescue row (DeathBlockHeight)
 //   removeRescued()      takes the marked animals off the board, returns their slots
@@ -73,8 +73,6 @@ public:
     // the file and line: any other code, or more rows than the shape grid can lift.
     static Loaded<BoardModel> fromLayout(const StageLayout& layout, const LetterBag::UniformInt& random,
                                          std::string_view file);
-    // An empty board without any cell of shape, for tools and tests; no rows under ground.
-    BoardModel(int columns, int rows);
 
     int columnLength() const { return columns_; }
     int rowLength() const { return rows_; }
@@ -91,10 +89,7 @@ public:
         return x >= 0 && x < columns_ && y >= 0 && y < maskRows() && masks_[maskIndex(x, y)] != 0;
     }
     void setCell(int x, int y, BoardCell cell);
-    void setMask(int x, int y, bool mask);
     void removeCell(int x, int y) { setCell(x, y, BoardCell{}); }
-    // For boards built by hand: rows under ground, with the rescue row at the floor.
-    void setUnderGround(int rows);
 
     // One sweep: each column closes all its gaps from the floor row up. Only a
     // gap with shape is filled, but the search upwards passes cells without
@@ -136,6 +131,12 @@ public:
 
 private:
     static constexpr BoardCell kNoCell{};
+
+    // An empty board without shape; fromLayout fills it.
+    BoardModel(int columns, int rows);
+    void setMask(int x, int y, bool mask);
+    // Rows under ground, with the rescue row on the floor row.
+    void setUnderGround(int rows);
 
     size_t cellIndex(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(rows_) + static_cast<size_t>(y); }
     size_t maskIndex(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(maskRows()) + static_cast<size_t>(y); }
