@@ -50,6 +50,7 @@ void Liner::begin(engine::Vec3 toPos, float duration, bool drop) {
 }
 
 engine::Task Liner::MoveTo(engine::Vec3 fromPos, engine::Vec3 toPos, float duration, bool drop) {
+    if (!(duration > 0)) duration = 1e-6f;  // no time to take: arrive in the first step
     float t = 0;
     for (;;) {
         t = std::min(t + engine().time().deltaTime() / duration, 1.0f);

@@ -26,6 +26,14 @@ PuzzleMain::~PuzzleMain() = default;
 
 // ---- stage start --------------------------------------------------------------
 
+// The language is set on creation, so the word assist's banner (made on its
+// own creation, later in the scene) speaks it; the rest waits for every object
+// of the scene to be in place.
+void PuzzleMain::awake() {
+    DataBase::LangJapanese = stage_view::systemLanguageIsJapanese();
+    DataBase::SceneName = engine().scenes().activeScene().name();
+}
+
 void PuzzleMain::start() { startStage(); }
 
 bool PuzzleMain::refuseStage(const std::string& why) {
@@ -37,9 +45,6 @@ bool PuzzleMain::refuseStage(const std::string& why) {
 }
 
 bool PuzzleMain::startStage() {
-    DataBase::LangJapanese = stage_view::systemLanguageIsJapanese();
-    DataBase::SceneName = engine().scenes().activeScene().name();
-
     InitScoreOutput();
     SaveDataBase::loadData();
 
@@ -190,7 +195,7 @@ void PuzzleMain::stageMaker(const std::string& filename) {
     StatusData->AnimalTypeOK2 = static_cast<AnimalType>(kinds[1]);
     StatusData->AnimalTypeOK3 = static_cast<AnimalType>(kinds[2]);
     buildBlocks(kinds);
-    DeathBlockHeight = board_->DeathBlockHeight();
+    if (board_) DeathBlockHeight = board_->DeathBlockHeight();
 }
 
 void PuzzleMain::buildMasks() {
@@ -209,14 +214,11 @@ void PuzzleMain::buildMasks() {
 }
 
 BlockData* PuzzleMain::makeBlock(int x, int y, engine::Vec3 position) {
-    static bool reported = false;
     engine::GameObject* object =
         engine().instantiate(templateFor(blockTemplate, "Block"), puzzleTransform.get(), position);
     BlockData* block = object ? object->getComponent<BlockData>() : nullptr;
     if (!block) {
         if (object) object->destroy();
-        if (!reported) engine::Log::error("the block template makes no block with BlockData");
-        reported = true;
         return nullptr;
     }
     PuzzleData(x, y) = block;
@@ -231,7 +233,10 @@ void PuzzleMain::buildBlocks(const std::array<int32_t, 3>& kinds) {
             const BoardCell& c = board_->cell(x, y);
             if (c.empty()) continue;
             BlockData* block = makeBlock(x, y, CellPosition(x, y));
-            if (!block) return;
+            if (!block) {
+                refuseStage("the block template makes no block with BlockData");
+                return;
+            }
             if (!haveScale) {
                 blockScale_ = block->transform().localScale();
                 pictures = block->Sprites;

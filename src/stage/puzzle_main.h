@@ -126,6 +126,7 @@ public:
     void ScoreFunction();
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
 

@@ -2,6 +2,7 @@
 // board's rise, a rescue, the clear sequence and the stored result.
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/system_language.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
 #include "screens/popup.h"
@@ -98,6 +99,18 @@ TEST_F(StageRoadTest, LevelFromStartWindowToStoredWin) {
     std::set<std::pair<int, std::string>> words;
     for (auto& w : book["WordList"]) words.insert({w["item_id"].get<int>(), w["word"].get<std::string>()});
     EXPECT_EQ(words, (std::set<std::pair<int, std::string>>{{1, "cat"}, {11, "dog"}}));
+}
+
+TEST_F(StageRoadTest, TextsFollowTheSystemLanguageFromTheFirstFrame) {
+    engine::SystemLanguage::setOverride("ja");
+    DataBase::LangJapanese = false;
+    load(2);
+    EXPECT_TRUE(DataBase::LangJapanese);
+    EXPECT_EQ(label("StageText"), "Level 2\r\nねこを1匹助けよう\r\n制限時間 2秒");
+    EXPECT_EQ(label("CanWordText"), "英単語アシスト機能ON");
+    releaseTouch();
+    tapCell(0, 2);
+    EXPECT_EQ(label("CanWordText"), "1単語作れます");  // cat: no S, H or second C on this board
 }
 
 }  // namespace
