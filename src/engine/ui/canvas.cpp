@@ -10,7 +10,7 @@
 namespace engine {
 
 void Canvas::awake() {
-    RectTransform::of(gameObject());
+    RectTransform::of(gameObject()).canvas_ = this;
     events_ = &UiEvents::of(engine());
 }
 

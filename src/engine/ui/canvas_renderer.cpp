@@ -94,7 +94,10 @@ void CanvasRenderer::draw(RenderDevice& device, Engine& engine) {
             }
         }
         if (clip && clip->empty()) continue;
-        item.graphic->draw(device, *item.canvas);
+        const Graphic& g = *item.graphic;
+        Color color = g.color() * g.tint();
+        color.a *= item.groupAlpha;
+        g.draw(device, *item.canvas, color);
     }
     if (pushed) device.popClip();
 }

@@ -23,19 +23,35 @@ Rect boundsOf(const RectTransform& rect) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void walk(GameObject& object, Canvas& canvas, std::optional<Rect> clip, bool blocks, std::vector<CanvasItem>& out) {
+struct Inherited {
+    std::optional<Rect> clip;
+    bool blocks = true;
+    float alpha = 1;
+};
+
+// One pass over the components of each object: groups, graphics, masks.
+void walk(GameObject& object, Canvas& canvas, Inherited in, std::vector<CanvasItem>& out) {
     if (!object.activeInHierarchy()) return;
-    for (CanvasGroup* group : object.getComponents<CanvasGroup>())
-        if (group->enabled() && !group->blocksRaycasts()) blocks = false;
-    for (Graphic* graphic : object.getComponents<Graphic>())
-        if (graphic->enabled()) out.push_back({graphic, &canvas, clip, blocks});
-    if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {
+    std::vector<Component*> components = object.getComponents<Component>();
+    for (Component* c : components)
+        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) {
+            in.alpha *= group->alpha();
+            if (!group->blocksRaycasts()) in.blocks = false;
+        }
+    const RectMask* mask = nullptr;
+    for (Component* c : components) {
+        if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->enabled())
+            out.push_back({graphic, &canvas, in.clip, in.blocks, in.alpha});
+        else if (auto* m = dynamic_cast<RectMask*>(c); m && m->enabled())
+            mask = m;
+    }
+    if (mask) {
         if (const auto* rect = object.getComponent<RectTransform>()) {
             const Rect own = boundsOf(*rect);
-            clip = clip ? intersect(*clip, own) : own;
+            in.clip = in.clip ? intersect(*in.clip, own) : own;
         }
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) walk(object.child(i), canvas, clip, blocks, out);
+    for (std::size_t i = 0; i < object.childCount(); ++i) walk(object.child(i), canvas, in, out);
 }
 
 }  // namespace
@@ -44,7 +60,13 @@ std::vector<CanvasItem> CanvasWalk::collect(const std::vector<Canvas*>& canvases
     std::vector<CanvasItem> items;
     for (Canvas* canvas : canvases) {
         GameObject& root = canvas->gameObject();
-        walk(root, *canvas, std::nullopt, CanvasGroup::blocksRaycastsAt(root), items);
+        // Groups above the canvas object count as well.
+        Inherited top;
+        if (GameObject* parent = root.parent()) {
+            top.blocks = CanvasGroup::blocksRaycastsAt(*parent);
+            top.alpha = CanvasGroup::alphaOf(*parent);
+        }
+        walk(root, *canvas, top, items);
     }
     return items;
 }

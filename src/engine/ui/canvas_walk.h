@@ -17,6 +17,7 @@ struct CanvasItem {
     Canvas* canvas = nullptr;      // the root canvas it is drawn on
     std::optional<Rect> clip;      // canvas units, lower-left corner and size
     bool blocksRaycasts = true;    // no CanvasGroup above lets touches through
+    float groupAlpha = 1;          // every CanvasGroup above, multiplied
 };
 
 class CanvasWalk {

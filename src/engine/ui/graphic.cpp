@@ -8,7 +8,12 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::of(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    if (RectTransform* r = rect_.get(); r && !r->gameObject().destroyQueued()) return *r;
+    RectTransform& r = RectTransform::of(gameObject());
+    rect_ = &r;
+    return r;
+}
 
 void Graphic::setTint(Color tint) {
     fade_.active = false;

@@ -7,6 +7,7 @@
 // their alpha here) act on the tint and leave color() alone. Group alpha of
 // every CanvasGroup above multiplies on top.
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/render/color.h"
 
 namespace engine {
@@ -39,8 +40,9 @@ public:
     // color() x tint() x the group alpha above: what the canvas draws.
     Color drawnColor() const;
 
-    // Draws this graphic in screen pixels; the canvas renderer calls it in order.
-    virtual void draw(RenderDevice& device, const Canvas& canvas) const = 0;
+    // Draws this graphic in screen pixels in `color` (its drawn colour, which the
+    // canvas renderer works out on its walk); called in drawing order.
+    virtual void draw(RenderDevice& device, const Canvas& canvas, Color color) const = 0;
 
 protected:
     explicit Graphic(bool raycastTarget = true) : raycastTarget_(raycastTarget) {}
@@ -57,6 +59,7 @@ private:
     };
     void startFade(Color target, float duration, bool ignoreTimeScale, bool useRgb, bool useAlpha);
 
+    mutable Handle<RectTransform> rect_;
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_;

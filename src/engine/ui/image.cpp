@@ -30,8 +30,7 @@ Rect Image::fittedRect() const {
     return r;
 }
 
-void Image::draw(RenderDevice& device, const Canvas& canvas) const {
-    const Color color = drawnColor();
+void Image::draw(RenderDevice& device, const Canvas& canvas, Color color) const {
     if (!(color.a > 0)) return;
     // A flat colour is a white picture tinted.
     static const Sprite white = Sprite::solid(Color::white());

@@ -31,7 +31,7 @@ public:
     // Sizes the rectangle to the sprite's size in units.
     void setNativeSize();
 
-    void draw(RenderDevice& device, const Canvas& canvas) const override;
+    void draw(RenderDevice& device, const Canvas& canvas, Color color) const override;
 
 private:
     Rect fittedRect() const;  // the local rectangle, narrowed to the picture's aspect if asked

@@ -13,8 +13,26 @@ RectTransform& RectTransform::of(GameObject& object) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    GameObject* parent = gameObject().parent();
-    return parent ? parent->getComponent<RectTransform>() : nullptr;
+    const GameObject* parent = gameObject().parent();
+    if (!parent) return nullptr;
+    if (parent == parentSeen_)
+        if (RectTransform* cached = parentRect_.get()) return cached;
+    parentSeen_ = parent;
+    parentRect_ = parent->getComponent<RectTransform>();
+    return parentRect_.get();
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    const RectTransform* top = this;
+    for (const RectTransform* r = this; r; r = r->parentRect()) {
+        if (Canvas* c = r->canvas_.get()) found = c;
+        top = r;
+    }
+    // Above a plain object the chain of rectangles breaks; look on from there.
+    if (const GameObject* above = top->gameObject().parent())
+        if (Canvas* c = Canvas::rootCanvasOf(*above)) found = c;
+    return found;
 }
 
 // ---- the anchored position and the Transform ----
@@ -85,8 +103,7 @@ void RectTransform::setSizeDelta(Vec2 size) {
 // ---- size ----
 
 Vec2 RectTransform::size() const {
-    if (const Canvas* canvas = gameObject().getComponent<Canvas>(); canvas && canvas->isRootCanvas())
-        return canvas->size();
+    if (const Canvas* canvas = canvas_.get(); canvas && canvas->isRootCanvas()) return canvas->size();
     const Rect p = parentLocalRect();
     return {p.w * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.h * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
@@ -137,42 +154,39 @@ void RectTransform::setOffsetMax(Vec2 offset) {
 
 // ---- canvas space ----
 
-namespace {
-
-// The object whose local space is canvas space: the root canvas above (or at) `object`.
-const GameObject* canvasSpaceOf(const GameObject& object) {
-    const Canvas* canvas = Canvas::rootCanvasOf(object);
+// The canvas's own local space is canvas space.
+const GameObject* RectTransform::canvasSpace() const {
+    const Canvas* canvas = rootCanvas();
     return canvas ? &canvas->gameObject() : nullptr;
 }
 
-}  // namespace
-
-Vec3 RectTransform::toCanvas(Vec2 local) const {
-    syncChain();
+Vec3 RectTransform::toCanvas(Vec2 local, const GameObject* space) const {
     const Vec3 world = transform().transformPoint({local.x, local.y, 0});
-    const GameObject* space = canvasSpaceOf(gameObject());
     return space ? space->transform().inverseTransformPoint(world) : world;
 }
 
 std::array<Vec2, 4> RectTransform::worldCorners() const {
+    syncChain();
+    const GameObject* space = canvasSpace();
     const Rect r = rect();
     const Vec2 local[4] = {{r.x, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}};
     std::array<Vec2, 4> corners;
     for (int i = 0; i < 4; ++i) {
-        const Vec3 p = toCanvas(local[i]);
+        const Vec3 p = toCanvas(local[i], space);
         corners[i] = {p.x, p.y};
     }
     return corners;
 }
 
 Vec2 RectTransform::localToCanvas(Vec2 localPoint) const {
-    const Vec3 p = toCanvas(localPoint);
+    syncChain();
+    const Vec3 p = toCanvas(localPoint, canvasSpace());
     return {p.x, p.y};
 }
 
 Vec2 RectTransform::canvasToLocal(Vec2 canvasPoint) const {
     syncChain();
-    const GameObject* space = canvasSpaceOf(gameObject());
+    const GameObject* space = canvasSpace();
     const Vec3 world = space ? space->transform().transformPoint({canvasPoint.x, canvasPoint.y, 0})
                              : Vec3{canvasPoint.x, canvasPoint.y, 0};
     const Vec3 local = transform().inverseTransformPoint(world);

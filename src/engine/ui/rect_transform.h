@@ -17,12 +17,14 @@
 #include <array>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "engine/render/rect.h"
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 
 class RectTransform : public Component {
@@ -72,17 +74,22 @@ public:
     // The bounding box of this rectangle in another rectangle's local space.
     Rect boundsIn(const RectTransform& space) const;
 
-    // The nearest RectTransform above this one, if any.
+    // The parent's RectTransform, if it has one.
     RectTransform* parentRect() const;
+    // The topmost canvas at or above this rectangle, or nullptr.
+    Canvas* rootCanvas() const;
 
 private:
+    friend class Canvas;
+
     // Brings the Transform's local position and the anchored position in line.
     void sync() const;
     // This object and every ancestor rectangle, from the top down.
     void syncChain() const;
     Vec2 referencePoint() const;  // anchor reference point, in the parent's local space
     Rect parentLocalRect() const;
-    Vec3 toCanvas(Vec2 local) const;
+    const GameObject* canvasSpace() const;
+    Vec3 toCanvas(Vec2 local, const GameObject* space) const;  // after syncChain()
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -91,6 +98,10 @@ private:
     mutable Vec2 anchored_;
     mutable Vec2 written_;         // the local position this component last wrote
     mutable bool hasWritten_ = false;
+    // Looked up once and kept while the parent stays (component lookups are the cost of layout).
+    mutable const GameObject* parentSeen_ = nullptr;
+    mutable Handle<RectTransform> parentRect_;
+    Handle<Canvas> canvas_;  // the Canvas on this object, set by the canvas
 };
 
 }  // namespace engine

@@ -25,9 +25,10 @@ Vec2 Text::preferredSize(const FontMetrics& metrics) const {
     return TextLayout::build(metrics, drawRequest()).size;
 }
 
-void Text::draw(RenderDevice& device, const Canvas& canvas) const {
+void Text::draw(RenderDevice& device, const Canvas& canvas, Color color) const {
     if (text_.empty()) return;
     TextDraw request = drawRequest();
+    request.color = color;
     if (!(request.color.a > 0)) return;
     const RectTransform& rect = rectTransform();
     request.pixelSize = static_cast<float>(fontSize_) * CanvasRenderer::verticalScale(rect, canvas);

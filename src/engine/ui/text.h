@@ -37,7 +37,7 @@ public:
     // The size the text needs, in canvas units, wrapped at the rectangle's width when wrap is on.
     Vec2 preferredSize(const FontMetrics& metrics) const;
 
-    void draw(RenderDevice& device, const Canvas& canvas) const override;
+    void draw(RenderDevice& device, const Canvas& canvas, Color color) const override;
 
 private:
     std::string text_;
