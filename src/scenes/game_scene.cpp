@@ -28,7 +28,6 @@ namespace {
 
 using engine::Vec2;
 using scene_kit::kCocoa;
-using scene_kit::kCream;
 
 const engine::Template& named(engine::Engine& engine, const char* name) {
     if (!engine.templates().contains(name)) registerGameTemplates(engine);
@@ -71,8 +70,9 @@ void buildStatusBar(engine::GameObject& canvas) {
     scene_kit::label(canvas, "LetterCaption", "Letter", {-440, 666}, {110, 56}, 30);
     scene_kit::label(canvas, "Letter Amount", "0", {-348, 666}, {80, 56}, 40);
 
-    scene_kit::label(canvas, "Score Amount", "0", {-130, 852}, {250, 96}, 60, kCocoa, engine::TextAnchor::MiddleRight);
-    scene_kit::label(canvas, "Score Star", "/0", {40, 846}, {170, 80}, 38, kCocoa, engine::TextAnchor::MiddleLeft);
+    // The score slot runs from x -264 to 162: the score right-aligned in its left part, the target after it.
+    scene_kit::label(canvas, "Score Amount", "0", {-128, 852}, {246, 96}, 60, kCocoa, engine::TextAnchor::MiddleRight);
+    scene_kit::label(canvas, "Score Star", "/0", {84, 846}, {150, 80}, 38, kCocoa, engine::TextAnchor::MiddleLeft);
 
     const float starX[] = {252, 345, 438};
     for (int i = 0; i < 3; ++i) {
@@ -112,14 +112,14 @@ void buildControls(engine::GameObject& canvas, PuzzleMain& stage) {
     });
 
     engine::Image& arrow = scene_kit::picture(canvas, "UnderArrow", "UI/under_arrow", {442, -495}, {150, 180});
-    scene_kit::label(arrow.gameObject(), "Count", "", {0, 27}, {80, 80}, 52, engine::Color::white());
+    scene_kit::label(arrow.gameObject(), "Count", "", {0, 27}, {80, 80}, 52);
 
     engine::GameObject& assist = scene_kit::label(canvas, "CanWordText", "", {0, -615}, {900, 70}, 40).gameObject();
     assist.addComponent<CanWordController>();
 
-    engine::Text& time = scene_kit::label(canvas, "TimeText", "", {0, -712}, {400, 80}, 60, kCream);
+    engine::Text& time = scene_kit::label(canvas, "TimeText", "", {0, -712}, {400, 80}, 60);
     stage.RemainTimerText = &time.gameObject();
-    scene_kit::label(canvas, "CatText", "", {0, -840}, {300, 80}, 52, kCream);
+    scene_kit::label(canvas, "CatText", "", {0, -840}, {300, 80}, 52);
 
     for (const auto& [name, picture, x, popup] :
          {std::tuple{"HowToPlayButton", "UI/help_button", -435.0f, kHowToPlayPopup},

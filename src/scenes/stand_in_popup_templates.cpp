@@ -104,13 +104,13 @@ engine::GameObject& howToPlayPopup(engine::Scene& scene) {
     return root;
 }
 
-// A window over the board that leaves the word button and the controls under it free.
+// A window over the board that leaves the word button free and lies below
+// where the floating score texts start (1400 above the canvas bottom).
 engine::GameObject& transPopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kTransPopup, "", {900, 700});
-    engine::RectTransform::of(root).setAnchoredPosition({0, 230});
+    engine::GameObject& root = card(scene, kTransPopup, "", {600, 700});
     root.addComponent<StandInTranslation>();
-    scene_kit::label(root, "EngText", "", {0, 245}, {800, 110}, 72);
-    scene_kit::label(root, "JapText", "", {0, 20}, {780, 300}, 44, kCocoa, engine::TextAnchor::UpperLeft);
+    scene_kit::label(root, "EngText", "", {0, 280}, {540, 100}, 64);
+    scene_kit::label(root, "JapText", "", {0, 30}, {520, 360}, 40, kCocoa, engine::TextAnchor::UpperLeft);
     action<StandInTranslation>(root, "CloseButton", say("とじる", "Close"), {0, -250}, &StandInTranslation::Close2);
     return root;
 }
