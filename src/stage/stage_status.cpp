@@ -51,9 +51,9 @@ void StageStatus::StatusUpdate() {
     const std::string score = std::to_string(Score);
     setLabel("Score Amount", b_score ? metMarkup(score) : score);
     if (!scene_) return;
-    StarObjStar[0] = scene_->find("Star 1");
-    StarObjStar[1] = scene_->find("Star 2");
-    StarObjStar[2] = scene_->find("Star 3");
+    StarObjStar[0] = scene_->find("Star 1", true);
+    StarObjStar[1] = scene_->find("Star 2", true);
+    StarObjStar[2] = scene_->find("Star 3", true);
 }
 
 void StageStatus::ScoreUpdate(int point) {
