@@ -22,7 +22,9 @@ struct ScriptRun {
 };
 
 ScriptRun runScript(const std::string& script, const std::string& extraArgs = "") {
-    const fs::path dir = fs::path(::testing::TempDir()) / "headless_script_test";
+    // ctest runs each case in its own process at the same time: one folder per case.
+    const fs::path dir = fs::path(::testing::TempDir()) /
+                         ("headless_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir);
     const fs::path scriptFile = dir / "script.jsonl";
     std::ofstream(scriptFile) << script;

@@ -9,7 +9,9 @@ using engine::Resources;
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    fs::path base = fs::path(::testing::TempDir()) / "resources_test";
+    // ctest runs each case in its own process at the same time: one folder per case.
+    fs::path base = fs::path(::testing::TempDir()) /
+                    ("resources_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::path shipped = base / "shipped";
     fs::path overlay = base / "overlay";
 
