@@ -6,8 +6,11 @@
 
 namespace engine {
 
-void Selectable::awake() {
-    if (!target_) target_ = getComponent<Graphic>();
+void Selectable::awake() { targetGraphic(); }
+
+Graphic* Selectable::targetGraphic() const {
+    if (!targetSet_ && !target_) target_ = getComponent<Graphic>();
+    return target_.get();
 }
 
 void Selectable::onEnable() { refreshState(true); }
@@ -33,6 +36,7 @@ void Selectable::setInteractable(bool on) {
 
 void Selectable::setTargetGraphic(Graphic* graphic) {
     target_ = graphic;
+    targetSet_ = true;
     refreshState(true);
 }
 
@@ -51,7 +55,7 @@ Selectable::State Selectable::currentState() const {
 
 void Selectable::refreshState(bool instant) {
     shown_ = currentState();
-    Graphic* target = target_.get();
+    Graphic* target = targetGraphic();
     if (transition_ != Transition::ColorTint || !target) return;
     Color c = colors_.normalColor;
     switch (shown_) {

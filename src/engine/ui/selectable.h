@@ -29,7 +29,8 @@ public:
     // Own flag and every CanvasGroup above.
     bool isInteractable() const;
 
-    Graphic* targetGraphic() const { return target_.get(); }
+    // Unless set, the Graphic on the control's own object (looked up when first needed).
+    Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* graphic);
     const ColorBlock& colors() const { return colors_; }
     // A new colour set fades the tint to the current state's colour.
@@ -59,7 +60,8 @@ protected:
 
 private:
     bool interactable_ = true;
-    Handle<Graphic> target_;
+    mutable Handle<Graphic> target_;
+    bool targetSet_ = false;
     ColorBlock colors_;
     Transition transition_ = Transition::ColorTint;
     bool inside_ = false;
