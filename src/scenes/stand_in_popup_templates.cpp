@@ -54,7 +54,7 @@ std::string clearSummary(engine::Engine& engine) {
     std::string text = "Level " + std::to_string(DataBase::playLevel);
     if (auto* root = engine.find("GameRoot", true))
         if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
-            text += "\r\nScore " + std::to_string(stage->StatusData->Score) + "\r\n★ " +
+            text += "\r\nScore " + std::to_string(stage->StatusData->Score) + "\r\nStars " +
                     std::to_string(stage->StatusData->star);
     return text;
 }
