@@ -8,8 +8,10 @@
 #include "app/app_setup.h"
 #include "app/command_line.h"
 #include "app/core_ops.h"
+#include "app/scene_registry.h"
 #include "app/screenshot.h"
 #include "app/script_runner.h"
+#include "app/stage_ops.h"
 #include "app/window_app.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,6 +22,7 @@ namespace {
 void addAllOps(ScriptRunner& runner, engine::Engine& engine) {
     addCoreOps(runner, engine);
     addAdOps(runner, engine);
+    addStageOps(runner, engine);
 }
 
 // Runs the script, if any; false when the script file cannot be read.
@@ -54,6 +57,7 @@ int run(const CommandLine& options, engine::Engine& engine) {
         }
         return runScript(options, engine) ? 0 : 2;
     }
+    engine.scenes().loadScene(firstSceneName());
     return runWindowed(engine);
 }
 
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
     if (options->seed) settings.seed = *options->seed;
     engine::Engine engine(settings);
     connectEngine(engine);
+    registerAllScenes(engine);
 
     const int status = run(*options, engine);
     shutdownGame();
