@@ -4,6 +4,10 @@
 // the 1080 x 1920 canvas over the 720 x 1280 world), centre origin, y up.
 #include "scenes/game_scene.h"
 
+#include "ads/ad_interstitial.h"
+#include "ads/ad_reward.h"
+#include "stage/keyboard_play.h"
+
 #include "effects/eigo_button_controller.h"
 #include "effects/score_popup.h"
 #include "engine/anim/animator.h"
@@ -158,6 +162,7 @@ PuzzleMain& buildGameRoot(engine::Scene& scene, engine::GameObject& board) {
     root.addComponent<engine::AudioSource>();
     root.addComponent<Brisel::PopupOpener>().popupPrefab = named(e, kTransPopup);
     root.addComponent<Brisel::PopupOpener2>().popupPrefab = named(e, kMoves0Popup);
+    root.addComponent<KeyboardPlay>();
     return stage;
 }
 
@@ -173,6 +178,11 @@ void buildGameScene(engine::Scene& scene) {
     buildControls(canvas, stage);
     buildStartWindow(canvas);
     scene_kit::canvas(scene, "ScoreCanvas", 10);
+
+    // The ad breaks and the out-of-moves offer find the full-screen placements here.
+    engine::GameObject& ads = scene.createObject("AdMob");
+    ads.addComponent<AdInterstitial>();
+    ads.addComponent<AdReward>();
 }
 
 }  // namespace game_scene
