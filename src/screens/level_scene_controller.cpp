@@ -1,0 +1,34 @@
+#include "screens/level_scene_controller.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "state/data_base.h"
+#include "state/save_data_base.h"
+
+int32_t LevelSceneController::scrollPositionFor(int32_t openLevel) {
+    const int32_t last = static_cast<int32_t>(kScrollPositions.size());
+    return kScrollPositions[static_cast<std::size_t>(std::clamp(openLevel, 1, last) - 1)];
+}
+
+void LevelSceneController::awake() {
+    SaveDataBase::loadData();
+    if (!DataBase::NewWordBook)
+        if (auto* icon = engine().find("NewIcon", true)) icon->setActive(false);
+
+    const int32_t open = DataBase::openLevel;
+    if (open < 1 || open > static_cast<int32_t>(kScrollPositions.size()))
+        engine::Log::warning("level select: open level " + std::to_string(open) +
+                             " lies outside 1-41; the map opens at the nearest end");
+    if (auto* content = ScrollViewContent.get())
+        content->transform().setLocalPosition({0, static_cast<float>(scrollPositionFor(open)), 0});
+
+    const int32_t stars = std::accumulate(DataBase::level_star.begin(), DataBase::level_star.end(), 0);
+    if (auto* t = LevelCountText.get()) t->setText(std::to_string(open));
+    if (auto* t = WordCountText.get()) t->setText(std::to_string(DataBase::WordDataList.size()));
+    if (auto* t = StarCountText.get()) t->setText(std::to_string(stars));
+}
