@@ -1,0 +1,27 @@
+#pragma once
+// MusicButton: the music switch on a button, with a SpriteSwapper of the
+// same scene object showing it on or off. Toggle switches the music player's own volume (the audio source on "BackgroundMusic") and stores
+// the choice under "music_on"; it leaves the sprite to the scene data (the
+// swapper's SwapSprite on the same click). ToggleSprite flips the state and
+// the sprite together: the music slider calls it.
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace Brisel {
+
+class SpriteSwapper;
+
+class MusicButton : public engine::Component {
+public:
+    bool m_on = false;
+    engine::Handle<SpriteSwapper> m_swapper;  // of the same scene object
+
+    void Toggle();
+    void ToggleSprite();
+
+protected:
+    // Read at the first frame, once a scene's own copy of the player has gone.
+    void start() override;
+};
+
+}  // namespace Brisel

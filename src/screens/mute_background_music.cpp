@@ -1,0 +1,20 @@
+#include "screens/mute_background_music.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "screens/background_music.h"
+
+namespace Brisel {
+
+void MuteBackgroundMusic::start() {
+    engine::GameObject* player = engine().find("BackgroundMusic");
+    if (!player) return;
+    m_music = player->getComponent<BackgroundMusic>();
+    if (m_music) m_music->FadeOut();
+}
+
+void MuteBackgroundMusic::onDestroy() {
+    if (m_music) m_music->FadeIn();
+}
+
+}  // namespace Brisel
