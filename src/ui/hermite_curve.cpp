@@ -2,8 +2,8 @@
 
 float HermiteCurve::Evaluate(double time) const {
     if (keys_.empty()) return 0;
-    if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
+    if (time <= keys_.front().time) return keys_.front().value;
     std::size_t i = 1;
     while (keys_[i].time < time) ++i;
     const HermiteKey& a = keys_[i - 1];

@@ -89,6 +89,10 @@ public:
             }
         }
         FillVisibleRectWithCells();
+        // The cells now match the scroll position: the next move is told from here (the
+        // scroll view does not report the place it starts at, so the first move of a
+        // fresh list would otherwise be taken for the wrong direction).
+        prevScrollPos = CachedScrollRect().normalizedPosition();
     }
 
     void UpdateContentSize() {
