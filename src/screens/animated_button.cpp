@@ -1,5 +1,7 @@
 #include "screens/animated_button.h"
 
+#include "engine/core/game_object.h"
+
 namespace Brisel {
 
 void AnimatedButton::awake() { m_animator = getComponent<engine::Animator>(); }
