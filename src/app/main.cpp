@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/core_ops.h"
 #include "app/scene_registry.h"
+#include "app/screen_ops.h"
 #include "app/screenshot.h"
 #include "app/script_runner.h"
 #include "app/stage_ops.h"
@@ -23,6 +24,7 @@ void addAllOps(ScriptRunner& runner, engine::Engine& engine) {
     addCoreOps(runner, engine);
     addAdOps(runner, engine);
     addStageOps(runner, engine);
+    addScreenOps(runner, engine);
 }
 
 // Runs the script, if any; false when the script file cannot be read.

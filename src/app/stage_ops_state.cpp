@@ -63,6 +63,17 @@ Json openPopups(engine::Engine& engine) {
     return names;
 }
 
+// Every label a player can see now, in drawing order: active and not empty.
+Json visibleTexts(engine::Engine& engine) {
+    Json texts = Json::array();
+    engine.forEachObject([&](engine::GameObject& o) {
+        if (o.destroyQueued()) return;
+        auto* text = o.getComponent<engine::Text>();
+        if (text && text->enabled() && !text->text().empty()) texts.push_back(Json{{"object", o.name()}, {"text", text->text()}});
+    });
+    return texts;
+}
+
 std::string labelOf(engine::Engine& engine, const char* name) {
     engine::GameObject* o = engine.find(name, true);
     auto* text = o ? o->getComponent<engine::Text>() : nullptr;
@@ -111,5 +122,6 @@ Json stageStateJson(engine::Engine& engine) {
     state["flags"] = flagsJson();
     state["popups"] = openPopups(engine);
     state["CanWordText"] = labelOf(engine, "CanWordText");
+    state["texts"] = visibleTexts(engine);
     return state;
 }
