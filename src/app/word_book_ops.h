@@ -1,0 +1,20 @@
+#pragma once
+// The automation ops of the word book, answered as JSON:
+//   {"op":"wordbook"}  the word book screen: count, unread switch, the rows in
+//        list order (word, date text, unread mark shown, word_id, array_no) and
+//        the open translation popup's texts (also the stage's window)
+//   {"op":"addwords","words":["cat","dog"]}  stores the words in the word book
+//        as a cleared stage would (looked up by spelling, lower case first, then
+//        capitalised) and flushes the store; unknown words are listed as missing
+//   {"op":"openword","index":N}  (or "word":"cat")  taps that row of the list
+//        as a player would, scrolling it into view first, and runs the popup's
+//        first frame; answers with the state
+#include "app/script_runner.h"
+
+namespace engine {
+class Engine;
+}
+
+void addWordBookOps(ScriptRunner& runner, engine::Engine& engine);
+// The answer of {"op":"wordbook"}.
+Json wordBookStateJson(engine::Engine& engine);

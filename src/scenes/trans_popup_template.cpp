@@ -1,0 +1,62 @@
+#include "scenes/trans_popup_template.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_presets.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scenes/scene_kit.h"
+#include "screens/popup.h"
+#include "screens/trans_popup_controller.h"
+#include "state/data_base.h"
+
+namespace trans_popup {
+
+namespace {
+
+using scene_kit::kCocoa;
+
+constexpr engine::Vec2 kCardSize{720, 840};  // the panel picture at 1.2 x, so it keeps its shape
+constexpr engine::Vec2 kCardAt{0, 20};
+constexpr float kHeaderY = 336;  // the middle of the picture's header band
+constexpr engine::Color kCloseTint = engine::Color::bytes(0xFF, 0x9E, 0xB5);
+
+const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
+
+engine::GameObject& transPopup(engine::Scene& scene) {
+    engine::GameObject& root = scene.createObject(kTemplateName);
+    auto& rect = engine::RectTransform::of(root);
+    rect.setSizeDelta(kCardSize);
+    rect.setAnchoredPosition(kCardAt);
+    root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
+    root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
+    auto& popup = root.addComponent<Brisel::Popup>();
+    auto& controller = root.addComponent<TransPopupController>();
+
+    scene_kit::label(root, "Title", say("単語の意味", "Meaning"), {0, kHeaderY}, {420, 90}, 50);
+    controller.NewIcon = &scene_kit::picture(root, "NewIcon", "UI/new_badge", {-252, kHeaderY}, {144, 72}).gameObject();
+
+    engine::Text& eng = scene_kit::label(root, "EngText", "", {0, 206}, {660, 130}, 84);
+    controller.EngText = &eng;
+    engine::Text& jap =
+        scene_kit::label(root, "JapText", "", {0, -40}, {600, 380}, 42, kCocoa, engine::TextAnchor::UpperLeft);
+    jap.setLineSpacing(1.1f);
+    controller.JapText = &jap;
+
+    engine::Handle<Brisel::Popup> self = &popup;
+    engine::Button& close = scene_kit::button(root, "CloseButton", "UI/button", {0, -322}, {390, 135}, [self]() {
+        if (auto* p = self.get()) p->Close2();
+    });
+    close.targetGraphic()->setColor(kCloseTint);
+    scene_kit::label(close.gameObject(), "Text", say("とじる", "Close"), {0, 9}, {360, 120}, 52);
+    return root;
+}
+
+}  // namespace
+
+void registerTransPopupTemplate(engine::Engine& engine) { engine.templates().add(kTemplateName, transPopup); }
+
+}  // namespace trans_popup

@@ -1,0 +1,204 @@
+// The word book scene "WordBookScenePortrait": a header with the way back,
+// the word count and the unread switch, and the scrolling list of rows.
+// Canvas positions are in canvas units (1080 x 1920), centre origin, y up.
+#include "scenes/word_book_scene.h"
+
+#include <string>
+
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "scenes/scene_kit.h"
+#include "scenes/trans_popup_template.h"
+#include "screens/background_music.h"
+#include "screens/cell_item.h"
+#include "screens/scene_transition.h"
+#include "screens/word_book_controller.h"
+#include "state/data_base.h"
+
+namespace word_book_scene {
+
+namespace {
+
+using engine::Vec2;
+using scene_kit::kCocoa;
+
+constexpr Vec2 kRowSize{960, 180};  // the row picture at 1.5 x
+constexpr float kHeaderY = 820;
+constexpr float kCountY = 680;
+constexpr engine::Color kBackground = engine::Color::bytes(0xDD, 0xF1, 0xE4);
+constexpr engine::Color kListPanel = engine::Color::bytes(0xFF, 0xF8, 0xE7, 0xC0);
+constexpr engine::Color kButtonTint = engine::Color::bytes(0x8F, 0xD1, 0x9E);
+constexpr engine::Color kDateColor = engine::Color::bytes(0x9A, 0x7B, 0x62);
+constexpr engine::Color kSwitchOn = engine::Color::bytes(0x6C, 0xC0, 0x7A);
+constexpr engine::Color kSwitchOff = engine::Color::bytes(0xC8, 0xC8, 0xC8);
+constexpr float kKnobTravel = 42;  // the knob's offset from the track's centre (28 px of the art at 1.5 x)
+
+const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
+
+const engine::Template& named(engine::Engine& engine, const char* name) {
+    if (!engine.templates().contains(name)) registerWordBookTemplates(engine);
+    return *engine.templates().find(name);
+}
+
+void stretch(engine::GameObject& object) {
+    auto& rect = engine::RectTransform::of(object);
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+    rect.setAnchoredPosition({0, 0});
+}
+
+// ---- the row template ----
+
+engine::GameObject& cell(engine::Scene& scene) {
+    engine::Engine& e = scene.engine();
+    engine::GameObject& root = scene.createObject(kCellTemplate);
+    engine::RectTransform::of(root).setSizeDelta(kRowSize);
+    auto& picture = root.addComponent<engine::Image>(engine::Sprites::get("UI/wordbook_row"));
+    auto& item = root.addComponent<CellItem>();
+    if (const engine::Template* popup = e.templates().find(trans_popup::kTemplateName)) item.transPopupPrefab = *popup;
+    auto& button = root.addComponent<engine::Button>();
+    button.setTargetGraphic(&picture);
+    engine::Handle<CellItem> open = &item;
+    button.onClick().add([open]() {
+        if (auto* c = open.get()) c->OpenPopup();
+    });
+
+    scene_kit::label(root, "EngWordText", "", {-30, 28}, {780, 90}, 64, kCocoa, engine::TextAnchor::MiddleLeft);
+    scene_kit::label(root, "DateText", "", {-30, -44}, {780, 50}, 32, kDateColor, engine::TextAnchor::MiddleLeft);
+    scene_kit::picture(root, "Badge", "UI/unread_dot", {400, 0}, {48, 48});
+    return root;
+}
+
+// ---- header: the way back, the title ----
+
+void sceneButton(engine::GameObject& canvas, const char* name, float x, const char* target, const char* caption,
+                 const char* glyph) {
+    engine::Button& b = scene_kit::button(canvas, name, "UI/button", {x, kHeaderY}, {234, 81});  // the picture at 0.9 x
+    b.targetGraphic()->setColor(kButtonTint);
+    auto& change = b.gameObject().addComponent<Brisel::SceneTransition>();
+    change.scene = target;
+    change.duration = 0.6f;
+    engine::Handle<Brisel::SceneTransition> go = &change;
+    b.onClick().add([go]() {
+        if (auto* t = go.get()) t->PerformTransition();
+    });
+    if (glyph)
+        scene_kit::picture(b.gameObject(), "Icon", glyph, {0, 5}, {72, 72});
+    else
+        scene_kit::label(b.gameObject(), "Text", caption, {0, 5}, {220, 76}, 44);
+}
+
+void buildHeader(engine::GameObject& canvas) {
+    scene_kit::label(canvas, "Title", say("単語帳", "Word Book"), {0, kHeaderY}, {560, 130}, 84);
+    sceneButton(canvas, "BackButton", -400, kLevelScene, say("もどる", "Back"), nullptr);
+    sceneButton(canvas, "HomeButton", 400, kHomeScene, "", "UI/icon_home");
+}
+
+// ---- the count and the unread switch ----
+
+// A switch look for the toggle: the knob slides to the right and the track turns green while on.
+engine::Toggle& unreadSwitch(engine::GameObject& canvas) {
+    engine::GameObject& root = scene_kit::node(canvas, "UnreadToggle", {400, kCountY}, {165, 84});
+    engine::Image& track = scene_kit::picture(root, "Track", "UI/toggle_track", {0, 0}, {165, 84}, kSwitchOff);
+    engine::Image& knob = scene_kit::picture(root, "Knob", "UI/toggle_knob", {-kKnobTravel, 0}, {78, 78});
+    auto& toggle = root.addComponent<engine::Toggle>();
+    toggle.setTargetGraphic(&track);
+    engine::Handle<engine::Image> trackHandle = &track;
+    engine::ObjectHandle knobHandle = &knob.gameObject();
+    toggle.onValueChanged().add([trackHandle, knobHandle](bool on) {
+        if (auto* t = trackHandle.get()) t->setColor(on ? kSwitchOn : kSwitchOff);
+        if (auto* k = knobHandle.get()) engine::RectTransform::of(*k).setAnchoredPosition({on ? kKnobTravel : -kKnobTravel, 0});
+    });
+    return toggle;
+}
+
+void buildCountRow(engine::GameObject& canvas, WordBookController& book) {
+    scene_kit::label(canvas, "WordCountCaption", say("単語数", "Words"), {-330, kCountY}, {240, 90}, 48, kCocoa,
+                     engine::TextAnchor::MiddleRight);
+    book.WordCountText =
+        &scene_kit::label(canvas, "WordCountText", "0", {-120, kCountY}, {160, 100}, 68, kCocoa,
+                          engine::TextAnchor::MiddleLeft);
+    scene_kit::label(canvas, "UnreadCaption", say("未読のみ", "Unread only"), {120, kCountY}, {360, 90}, 44, kCocoa,
+                     engine::TextAnchor::MiddleRight);
+    engine::Toggle& toggle = unreadSwitch(canvas);
+    book.UnreadToggle = &toggle;
+    engine::Handle<WordBookController> controller = &book;
+    toggle.onValueChanged().add([controller](bool) {
+        if (auto* c = controller.get()) c->UnreadToggleChange();
+    });
+}
+
+// ---- the list ----
+
+void buildList(engine::GameObject& canvas, WordBookController& book) {
+    engine::Image& panel = scene_kit::picture(canvas, "ScrollView", "", {0, -115}, {1010, 1480}, kListPanel);
+    engine::GameObject& view = panel.gameObject();  // the panel catches drags between the rows
+    view.addComponent<engine::RectMask>();
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.setAxes(false, true);
+    scroll.setMovementType(engine::ScrollRect::MovementType::Elastic);
+
+    engine::GameObject& content = view.createChild("Content");
+    auto& rect = engine::RectTransform::of(content);
+    rect.setAnchors({0, 1}, {1, 1});
+    rect.setPivot({0.5f, 1});
+    rect.setSizeDelta({0, 0});
+    rect.setAnchoredPosition({0, 0});
+    auto& layout = content.addComponent<engine::VerticalLayoutGroup>();
+    layout.setSpacing(16);
+    layout.setPadding({20, 20, 24, 24});
+    layout.setChildAlignment(engine::TextAnchor::UpperCenter);
+    layout.setFit(false, true);
+    scroll.setContent(&rect);
+    book.contentsTransform = &content;
+
+    // a list built again starts at its top
+    engine::Handle<engine::ScrollRect> list = &scroll;
+    engine::Handle<engine::RectTransform> top = &rect;
+    book.UnreadToggle->onValueChanged().add([list, top](bool) {
+        if (auto* s = list.get()) s->stopMovement();
+        if (auto* r = top.get()) r->setAnchoredPosition({0, 0});
+    });
+}
+
+void buildMusic(engine::Scene& scene) {
+    engine::GameObject& music = scene.createObject("BackgroundMusic");
+    auto& source = music.addComponent<engine::AudioSource>();
+    // Played only when the run starts here; otherwise the player of an earlier scene goes on.
+    source.setClip(engine::AudioClips::get(Brisel::BackgroundMusic::kLevelTrack));
+    source.setLoop(true);
+    music.addComponent<Brisel::BackgroundMusic>();
+}
+
+}  // namespace
+
+void buildWordBookScene(engine::Scene& scene) {
+    engine::Engine& e = scene.engine();
+    buildMusic(scene);
+    engine::GameObject& canvas = scene_kit::canvas(scene, "Canvas", 0);
+    stretch(scene_kit::picture(canvas, "Background", "", {0, 0}, {0, 0}, kBackground).gameObject());
+
+    engine::GameObject& root = scene.createObject("WordBook");
+    auto& book = root.addComponent<WordBookController>();
+    book.cellPrefab = named(e, kCellTemplate);
+    buildHeader(canvas);
+    buildCountRow(canvas, book);
+    buildList(canvas, book);
+}
+
+void registerWordBookTemplates(engine::Engine& engine) {
+    if (!engine.templates().contains(trans_popup::kTemplateName)) trans_popup::registerTransPopupTemplate(engine);
+    engine.templates().add(kCellTemplate, cell);
+}
+
+}  // namespace word_book_scene

@@ -1,0 +1,38 @@
+#include "screens/trans_popup_controller.h"
+
+#include <exception>
+#include <string>
+
+#include "dictionary/dictionary_queries.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "screens/meaning_format.h"
+#include "state/data_base.h"
+
+void TransPopupController::start() {
+    fillTexts();
+    if (auto* icon = NewIcon.get()) icon->setActive(DataBase::Word_new_flg);
+}
+
+void TransPopupController::fillTexts() {
+    const int32_t id = DataBase::Word_item_id;
+    DataTable table;
+    try {
+        SqliteDatabase db(DictionaryQueries::kFileName);
+        table = DictionaryQueries::byId(db, id);
+    } catch (const std::exception& e) {
+        engine::Log::warning("translation popup: the dictionary cannot be read (" + std::string(e.what()) +
+                             "); the popup keeps its texts");
+        return;
+    }
+    if (table.Rows.empty()) {
+        engine::Log::warning("translation popup: the dictionary has no word with item_id " + std::to_string(id) +
+                             "; the popup keeps its texts");
+        return;
+    }
+    for (const DataRow& row : table.Rows) {
+        if (auto* eng = EngText.get()) eng->setText(row.getText("word").value_or(""));
+        if (auto* jap = JapText.get()) jap->setText(meaning_format::formatMeaning(row.getText("mean").value_or("")));
+    }
+}
