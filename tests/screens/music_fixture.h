@@ -91,7 +91,8 @@ protected:
         engine::Log::setEcho(false);
         engine::Log::clear();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = fs::path(::testing::TempDir()) / "music_test" /
+        // one folder per case and per build: ctest runs cases side by side
+        base = fs::path(PELLUME_TEST_BINARY_DIR) / "music_test" /
                (std::string(info->test_suite_name()) + "." + info->name());
         fs::remove_all(base);
         fs::create_directories(base / "Sound");

@@ -215,11 +215,16 @@ TEST_F(MusicSwitchesTest, MovingTheSlidersSwitchesStoresAndFlipsTheButtons) {
     }
 }
 
-TEST_F(MusicSwitchesTest, MuteFadesTheMusicOutWhileItLivesAndBackInAfter) {
+TEST_F(MusicSwitchesTest, MuteFadesTheLivingPlayerOutWhileItLivesAndBackInAfter) {
     switchesOn();
+    // a scene that holds its own copy of the player next to the muting screen
+    world->extra[kOther] = [](engine::Scene& scene) {
+        scene.createObject("HowToPlay").addComponent<MuteBackgroundMusic>();
+    };
     world->go(kHome);
-    engine::GameObject& screen = world->e.createObject("HowToPlay");
-    screen.addComponent<MuteBackgroundMusic>();
+    world->go(kOther);
+    engine::GameObject& screen = *world->e.find("HowToPlay");
+    EXPECT_EQ(screen.getComponent<MuteBackgroundMusic>()->m_music.get(), &world->music());
     world->seconds(1.5);
     EXPECT_EQ(world->source().volume(), 0.0f);
     screen.destroy();
