@@ -1,0 +1,146 @@
+#include "scenes/settings_popup.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_presets.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "scenes/scene_kit.h"
+#include "screens/game_mode_manager.h"
+#include "screens/music_button.h"
+#include "screens/music_manager.h"
+#include "screens/popup.h"
+#include "screens/sound_button.h"
+#include "screens/sound_manager.h"
+#include "screens/sprite_swapper.h"
+#include "state/data_base.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Vec2 kCard{900, 1050};  // the popup panel at 1.5 canvas units a pixel
+constexpr float kHeaderY = 420;
+constexpr Vec2 kToggle{300, 104};
+constexpr Vec2 kIcon{150, 150};
+constexpr Vec2 kTrack{165, 84};
+constexpr float kKnob = 78;
+constexpr Color kOff{0.80f, 0.78f, 0.76f, 1};
+constexpr Color kEasyOn{0.55f, 0.85f, 0.45f, 1};
+constexpr Color kHardOn{1.0f, 0.60f, 0.45f, 1};
+constexpr Color kSwitchOn{0.45f, 0.80f, 0.35f, 1};
+
+const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
+
+// A mode choice: grey while off; its check (the same button in colour) shows while on.
+engine::Toggle& modeToggle(engine::GameObject& root, const char* name, float x, Color on, engine::ToggleGroup& group) {
+    engine::Image& back = scene_kit::picture(root, name, "UI/button", {x, 215}, kToggle, kOff);
+    engine::Image& check = scene_kit::picture(back.gameObject(), "Checkmark", "UI/button", {0, 0}, kToggle, on);
+    scene_kit::label(back.gameObject(), "Label", name, {0, 9}, kToggle, 52);
+    auto& toggle = back.gameObject().addComponent<engine::Toggle>();
+    toggle.setTargetGraphic(&back);
+    toggle.setGraphic(&check);
+    toggle.setGroup(&group);
+    return toggle;
+}
+
+// An on/off slider: grey track, green fill at 1, the knob at either end.
+engine::Slider& switchSlider(engine::GameObject& row) {
+    engine::Image& track = scene_kit::picture(row, "Slider", "UI/toggle_track", {250, 0}, kTrack, kOff);
+    engine::GameObject& slider = track.gameObject();
+    auto& s = slider.addComponent<engine::Slider>();
+    s.setTargetGraphic(&track);
+    s.setWholeNumbers(true);
+
+    engine::GameObject& fill = scene_kit::picture(slider, "Fill", "UI/toggle_track", {0, 0}, {0, 0}, kSwitchOn).gameObject();
+    auto& fillRect = engine::RectTransform::of(fill);
+    fillRect.setAnchors({0, 0}, {1, 1});
+    fillRect.setSizeDelta({0, 0});
+
+    // The knob travels between the track's rounded ends; a press left of the middle is off.
+    engine::GameObject& area = scene_kit::node(slider, "Handle Slide Area", {0, 0}, {0, 0});
+    auto& areaRect = engine::RectTransform::of(area);
+    areaRect.setAnchors({0, 0}, {1, 1});
+    areaRect.setOffsetMin({kKnob / 2, 0});
+    areaRect.setOffsetMax({-kKnob / 2, 0});
+    engine::GameObject& knob = scene_kit::picture(area, "Handle", "UI/toggle_knob", {0, 0}, {kKnob, kKnob}).gameObject();
+    auto& knobRect = engine::RectTransform::of(knob);
+    knobRect.setAnchors({0, 0.5f}, {0, 0.5f});
+    knobRect.setAnchoredPosition({0, 0});
+
+    s.setFillRect(&fillRect);
+    s.setHandleRect(&knobRect);
+    return s;
+}
+
+// One switch row: "<name>/Button" (the icon) and "<name>/Slider".
+template <class Switch, class Manager>
+void switchRow(engine::GameObject& root, const char* name, float y, const char* caption, const char* onIcon,
+               const char* offIcon) {
+    engine::GameObject& row = scene_kit::node(root, name, {0, y}, {800, 170});
+    engine::Button& button = scene_kit::button(row, "Button", onIcon, {-300, 0}, kIcon);
+    auto& swapper = button.gameObject().addComponent<Brisel::SpriteSwapper>();
+    swapper.enabledSprite = engine::Sprites::get(onIcon);
+    swapper.disabledSprite = engine::Sprites::get(offIcon);
+    auto& state = button.gameObject().addComponent<Switch>();
+    scene_kit::label(row, "Caption", caption, {-30, 0}, {330, 100}, 48, scene_kit::kCocoa,
+                     engine::TextAnchor::MiddleLeft);
+    engine::Slider& slider = switchSlider(row);
+    slider.gameObject().addComponent<Manager>();
+
+    // The slider beside the button follows a press without firing (that would flip the button back).
+    button.onClick().add([on = engine::Handle<Switch>(&state), icon = engine::Handle<Brisel::SpriteSwapper>(&swapper),
+                          track = engine::Handle<engine::Slider>(&slider)]() {
+        if (!on) return;
+        on->Toggle();
+        if (icon) icon->SwapSprite();
+        if (track) track->setValueWithoutNotify(on->m_on ? 1.0f : 0.0f);
+    });
+}
+
+engine::GameObject& settingsPopup(engine::Scene& scene) {
+    engine::GameObject& root = scene.createObject(settings_popup::kTemplateName);
+    engine::RectTransform::of(root).setSizeDelta(kCard);
+    root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
+    auto& popup = root.addComponent<Brisel::Popup>();
+    root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
+    scene_kit::label(root, "Title", say("せってい", "Settings"), {0, kHeaderY}, {600, 110}, 64);
+
+    auto& group = root.addComponent<engine::ToggleGroup>();
+    auto& mode = root.addComponent<GameModeManager>();
+    scene_kit::label(root, "ModeCaption", say("ゲームモード", "Game mode"), {0, 320}, {800, 80}, 48);
+    mode.toggleEasy = &modeToggle(root, GameModeManager::kEasy, -170, kEasyOn, group);
+    mode.toggleHard = &modeToggle(root, GameModeManager::kHard, 170, kHardOn, group);
+    mode.bind(*mode.toggleEasy);
+    mode.bind(*mode.toggleHard);
+    engine::Text& help = scene_kit::label(root, "HelpText", "", {0, 85}, {800, 110}, 36);
+    help.setWrap(true);
+    mode.assist_help_text = &help;
+
+    scene_kit::picture(root, "Rule", "", {0, -15}, {760, 4}, scene_kit::kCocoa.withAlpha(0.25f));
+    switchRow<Brisel::MusicButton, Brisel::MusicManager>(root, "MusicButton", -140, say("おんがく", "Music"),
+                                                         "UI/icon_music_on", "UI/icon_music_off");
+    switchRow<Brisel::SoundButton, Brisel::SoundManager>(root, "SoundButton", -330, say("こうかおん", "Sound"),
+                                                         "UI/icon_sound_on", "UI/icon_sound_off");
+
+    engine::Handle<Brisel::Popup> closer = &popup;
+    scene_kit::button(root, "CloseButton", "UI/close_button", {375, kHeaderY}, {110, 110}, [closer]() {
+        if (closer) closer->Close();
+    });
+    return root;
+}
+
+}  // namespace
+
+void registerSettingsTemplates(engine::Engine& engine) {
+    engine.templates().add(settings_popup::kTemplateName, settingsPopup);
+}
