@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_kit.h"
+#include "scenes/stage_popups.h"
 #include "scenes/stand_in_popup_templates.h"
 #include "stage/block_data.h"
 #include "stage/liner.h"
@@ -100,6 +101,7 @@ void registerGameTemplates(engine::Engine& engine) {
     templates.add(kGameClearTemplate, [](engine::Scene& s) -> engine::GameObject& {
         return floatingText(s, kGameClearTemplate, "CLEAR!", {1000, 260}, 180, engine::Color::bytes(0xFF, 0x5C, 0x8A));
     });
+    registerStagePopupTemplates(engine);
     registerStandInPopupTemplates(engine);
 }
 

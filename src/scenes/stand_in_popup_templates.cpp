@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "scenes/scene_kit.h"
 #include "screens/stand_in_popups.h"
-#include "stage/puzzle_main.h"
 #include "state/data_base.h"
 
 namespace game_scene {
@@ -50,50 +49,6 @@ void action(engine::GameObject& root, const char* name, const char* caption, eng
     scene_kit::label(b.gameObject(), "Text", caption, {0, 9}, kButtonSize, 48);
 }
 
-std::string clearSummary(engine::Engine& engine) {
-    std::string text = "Level " + std::to_string(DataBase::playLevel);
-    if (auto* root = engine.find("GameRoot", true))
-        if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
-            text += "\r\nScore " + std::to_string(stage->StatusData->Score) + "\r\nStars " +
-                    std::to_string(stage->StatusData->star);
-    return text;
-}
-
-engine::GameObject& winPopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kWinPopup, say("ステージクリア!", "Stage Clear!"));
-    root.addComponent<StandInResultPopup>();
-    body(root, "Summary", clearSummary(scene.engine()));
-    action<StandInResultPopup>(root, "RetryButton", say("もう一度", "Retry"), {-220, -380}, &StandInResultPopup::Reload);
-    action<StandInResultPopup>(root, "NextButton", say("次へ", "Next"), {220, -380}, &StandInResultPopup::Next);
-    return root;
-}
-
-engine::GameObject& losePopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kLosePopup, say("ざんねん…", "Stage Failed"));
-    root.addComponent<StandInResultPopup>();
-    body(root, "Summary", "Level " + std::to_string(DataBase::playLevel));
-    action<StandInResultPopup>(root, "RetryButton", say("もう一度", "Retry"), {0, -380}, &StandInResultPopup::Reload);
-    return root;
-}
-
-engine::GameObject& moves0Popup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kMoves0Popup, say("手数切れ", "Out of moves"));
-    root.addComponent<StandInMovesOffer>();
-    body(root, "RecommendText", "");
-    action<StandInMovesOffer>(root, "YesButton", say("はい", "Yes"), {-220, -380}, &StandInMovesOffer::AdButton);
-    action<StandInMovesOffer>(root, "NoButton", say("いいえ", "No"), {220, -380}, &StandInMovesOffer::Close);
-    return root;
-}
-
-engine::GameObject& pausePopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kPausePopup, say("ポーズ", "Pause"));
-    root.addComponent<StandInPausePopup>();
-    action<StandInPausePopup>(root, "CloseButton", say("つづける", "Resume"), {0, 60}, &StandInPausePopup::Close);
-    action<StandInPausePopup>(root, "RetryButton", say("やり直す", "Retry"), {0, -140},
-                              &StandInPausePopup::ReloadButton);
-    return root;
-}
-
 engine::GameObject& howToPlayPopup(engine::Scene& scene) {
     engine::GameObject& root = card(scene, kHowToPlayPopup, say("あそびかた", "How to play"));
     root.addComponent<StandInHowToPlay>();
@@ -119,10 +74,6 @@ engine::GameObject& transPopup(engine::Scene& scene) {
 
 void registerStandInPopupTemplates(engine::Engine& engine) {
     auto& templates = engine.templates();
-    templates.add(kWinPopup, winPopup);
-    templates.add(kLosePopup, losePopup);
-    templates.add(kMoves0Popup, moves0Popup);
-    templates.add(kPausePopup, pausePopup);
     templates.add(kHowToPlayPopup, howToPlayPopup);
     templates.add(kTransPopup, transPopup);
 }

@@ -1,20 +1,17 @@
 #pragma once
 // Templates of the stage's stand-in popups (see screens/stand_in_popups.h):
-// "WinPopup", "LosePopup", "Moves0Popup", "PausePopup", "HowToPlayPopup" and
-// the translation window "TransPopup". Each is a card under "Canvas" with the
-// popup animation ("Open" grows it from scale 0, "Close" shrinks it) and
-// named buttons: "RetryButton", "NextButton", "YesButton", "NoButton",
-// "CloseButton". The full screens replace these templates under the same names.
+// "HowToPlayPopup" and the translation window "TransPopup", each a card
+// under "Canvas" with the popup animation and a "CloseButton". The full
+// screens replace these templates under the same names. The result and
+// in-stage popups are scenes/stage_popups.h (included for their names).
+#include "scenes/stage_popups.h"
+
 namespace engine {
 class Engine;
 }
 
 namespace game_scene {
 
-inline constexpr const char* kWinPopup = "WinPopup";
-inline constexpr const char* kLosePopup = "LosePopup";
-inline constexpr const char* kMoves0Popup = "Moves0Popup";
-inline constexpr const char* kPausePopup = "PausePopup";
 inline constexpr const char* kHowToPlayPopup = "HowToPlayPopup";
 inline constexpr const char* kTransPopup = "TransPopup";
 

@@ -5,11 +5,15 @@
 #include "scene_fixture.h"
 #include "screens/popup.h"
 #include "screens/popup_opener.h"
+#include "state/game_settings.h"
 
 namespace {
 
 class StandInPopupsTest : public scene_test::SceneFixture {
 protected:
+    // No ads: an accepted offer is granted at once, never by a video that happened to load.
+    StandInPopupsTest() { GameSettings::setAdsEnabled(false); }
+    ~StandInPopupsTest() override { GameSettings::setAdsEnabled(true); }
     void press(const char* name) {
         engine::GameObject* o = e.find(name);
         ASSERT_NE(o, nullptr) << name;
@@ -65,7 +69,7 @@ TEST_F(StandInPopupsTest, PauseHoldsTheStageUntilResumed) {
     ASSERT_TRUE(open("PausePopup(Clone)"));
     EXPECT_TRUE(DataBase::bGamePause);
     e.stepSeconds(0.4);
-    press("CloseButton");
+    press("ResumeButton");
     EXPECT_FALSE(DataBase::bGamePause);
     e.stepSeconds(0.6);
     EXPECT_FALSE(open("PausePopup(Clone)"));

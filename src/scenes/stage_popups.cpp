@@ -1,0 +1,266 @@
+// The stage's result and in-stage popups as data. Positions are canvas
+// units from the card's centre, y up; the card is the popup panel picture at
+// 1.5 x its size: the header band's title sits at y 420, the body runs from
+// y 330 down to -480, the buttons sit on its lower edge.
+//
+// Sections: shared pieces (card, captions, buttons) · stage clear · stage
+// failed · out of moves · pause · registration.
+#include "scenes/stage_popups.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_presets.h"
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scenes/scene_kit.h"
+#include "screens/moves0_popup.h"
+#include "screens/pause_controller.h"
+#include "screens/scene_transition.h"
+#include "screens/win_lose_popup.h"
+#include "screens/win_pop_controller.h"
+#include "state/data_base.h"
+
+namespace game_scene {
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using scene_kit::kCocoa;
+
+constexpr Vec2 kCardSize{900, 1050};
+constexpr float kTitleY = 420;
+constexpr float kButtonRowY = -390;
+constexpr const char* kButtonSound = "SOUND/SE/Button";
+constexpr const char* kPopupSound = "SOUND/SE/Popup";
+
+constexpr Color kGo = Color::bytes(0x5C, 0xC1, 0x5C);     // resume, next, accept
+constexpr Color kRetry = Color::bytes(0xF5, 0x9E, 0x2B);  // retry
+constexpr Color kBack = Color::bytes(0x4F, 0x9D, 0xE0);   // back to the map
+constexpr Color kNo = Color::bytes(0xB0, 0xA4, 0x98);     // decline
+constexpr Color kScoreRed = Color::bytes(0xE8, 0x55, 0x3E);
+constexpr Color kMissionPanel = Color::bytes(0x5B, 0x3A, 0x29, 0xE6);
+// An unmet mission: muted on the dark panel, so the met ones' pale yellow stands out.
+constexpr Color kMissionPlain = Color::bytes(0xC9, 0xB5, 0xA3);
+
+std::string say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
+
+// ---- shared pieces ----
+
+// The card: the panel picture (it takes the touches on it), the popup
+// animation, the sound of its opening, and a title in the header band.
+engine::GameObject& card(engine::Scene& scene, const char* name, const std::string& title) {
+    engine::GameObject& root = scene.createObject(name);
+    engine::RectTransform::of(root).setSizeDelta(kCardSize);
+    root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
+    root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
+    auto& sound = root.addComponent<engine::AudioSource>(engine::AudioClips::get(kPopupSound));
+    sound.setPlayOnAwake(true);
+    if (!title.empty()) scene_kit::label(root, "Title", title, {0, kTitleY}, {800, 110}, 64);
+    return root;
+}
+
+void clickSound(engine::GameObject& root) {
+    if (auto* source = root.getComponent<engine::AudioSource>())
+        source->playOneShot(engine::AudioClips::get(kButtonSound));
+}
+
+struct ButtonLook {
+    const char* name;
+    std::string caption;
+    const char* icon;  // a white glyph on the left, or nullptr
+    Color tint;
+    Vec2 at;
+    Vec2 size;
+};
+
+// A tinted button with its glyph and caption; a press sounds on the card.
+engine::Button& captionButton(engine::GameObject& root, const ButtonLook& look) {
+    engine::Button& b = scene_kit::button(root, look.name, "UI/button", look.at, look.size);
+    b.gameObject().getComponent<engine::Image>()->setColor(look.tint);
+    const float glyph = look.size.y * 0.5f;
+    float textX = 0, textWidth = look.size.x - 40;
+    if (look.icon) {
+        const float iconX = -look.size.x / 2 + glyph / 2 + 32;
+        scene_kit::picture(b.gameObject(), "Icon", look.icon, {iconX, 6}, {glyph, glyph}).setRaycastTarget(false);
+        textX = (iconX + glyph / 2 + look.size.x / 2) / 2 - 6;
+        textWidth = look.size.x / 2 - (iconX + glyph / 2) - 12;
+    }
+    scene_kit::label(b.gameObject(), "Text", look.caption, {textX, 8}, {textWidth, look.size.y}, 44,
+                     Color::white());
+    engine::ObjectHandle card = &root;
+    b.onClick().add([card] {
+        if (auto* c = card.get()) clickSound(*c);
+    });
+    return b;
+}
+
+// The press calls `method` on the card's popup behaviour.
+template <class Behaviour>
+void calls(engine::Button& button, engine::GameObject& root, void (Behaviour::*method)()) {
+    engine::Handle<Behaviour> target = root.getComponent<Behaviour>();
+    button.onClick().add([target, method] {
+        if (auto* t = target.get()) (t->*method)();
+    });
+}
+
+// The press leaves the stage for the level select through the faded transition.
+void backToLevelSelect(engine::Button& button) {
+    auto& change = button.gameObject().addComponent<Brisel::SceneTransition>();
+    change.scene = kLevelSelectScene;
+    change.duration = 1.0f;
+    engine::Handle<Brisel::SceneTransition> handle = &change;
+    button.onClick().add([handle] {
+        if (auto* c = handle.get()) c->PerformTransition();
+    });
+}
+
+ButtonLook backLook(Vec2 at, Vec2 size, const char* japanese = "マップ", const char* english = "Map") {
+    return {"BackButton", say(japanese, english), "UI/icon_home", kBack, at, size};
+}
+
+// ---- stage clear ----
+
+void winStars(engine::GameObject& root, WinPopController& controller) {
+    const std::array<Vec2, 3> at{Vec2{-190, 235}, Vec2{0, 262}, Vec2{190, 235}};
+    const std::array<float, 3> size{130, 156, 130};
+    std::array<engine::ObjectHandle*, 3> fields{&controller.Star1, &controller.Star2, &controller.Star3};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        scene_kit::picture(root, "StarSlot" + n, "UI/star_off", at[i], {size[i], size[i]});
+        engine::Image& star = scene_kit::picture(root, "Star" + n, "UI/star_on", at[i], {size[i], size[i]});
+        star.gameObject().setActive(false);  // shown by the stars earned
+        *fields[i] = &star.gameObject();
+    }
+}
+
+void winMissions(engine::GameObject& root, WinPopController& controller) {
+    scene_kit::picture(root, "MissionPanel", "", {0, 78}, {760, 190}, kMissionPanel);
+    std::array<engine::Handle<engine::Text>*, 3> fields{&controller.Mission1Text, &controller.Mission2Text,
+                                                        &controller.Mission3Text};
+    for (int i = 0; i < 3; ++i) {
+        engine::Text& line = scene_kit::label(root, "Mission" + std::to_string(i + 1) + "Text", "",
+                                              {0, 136 - 58.0f * i}, {700, 56}, 42, kMissionPlain);
+        *fields[i] = &line;
+    }
+}
+
+// The rows of numbers: a caption on the left, the value on the right.
+void winRows(engine::GameObject& root, WinPopController& controller) {
+    struct Row {
+        const char* name;
+        const char* captionName;
+        std::string caption;
+        engine::Handle<engine::Text>* field;
+        Color color;
+    };
+    const std::array<Row, 5> rows{{
+        {"YourScoreText", "YourScoreCaption", say("スコア", "Score"), &controller.YourScoreText, kScoreRed},
+        {"BestScoreText", "BestScoreCaption", say("ベストスコア", "Best score"), &controller.BestScoreText, kCocoa},
+        {"WordMadeText", "WordMadeCaption", say("作った単語", "Words made"), &controller.WordMadeText, kCocoa},
+        {"WordNowText", "WordNowCaption", say("新しく覚えた単語", "New words"), &controller.WordNowText, kCocoa},
+        {"WordRecordText", "WordRecordCaption", say("単語帳の単語", "Words in your book"), &controller.WordRecordText, kCocoa},
+    }};
+    for (int i = 0; i < 5; ++i) {
+        const float y = -45 - 52.0f * i;
+        scene_kit::label(root, rows[i].captionName, rows[i].caption, {-120, y}, {500, 52}, 40, kCocoa,
+                         engine::TextAnchor::MiddleLeft);
+        *rows[i].field = &scene_kit::label(root, rows[i].name, "0", {250, y}, {260, 52}, 44, rows[i].color,
+                                           engine::TextAnchor::MiddleRight);
+    }
+}
+
+engine::GameObject& winPopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kWinPopup, "");
+    root.addComponent<WinLosePopup>();
+    auto& controller = root.addComponent<WinPopController>();
+
+    scene_kit::picture(root, "ClearBanner", "UI/clear_banner", {0, 590}, {540, 180}).setRaycastTarget(false);
+    controller.LevelText =
+        &scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, kTitleY},
+                          {800, 110}, 64);
+    winStars(root, controller);
+    winMissions(root, controller);
+    winRows(root, controller);
+
+    const Vec2 size{250, 124};
+    backToLevelSelect(captionButton(root, backLook({-290, kButtonRowY}, size)));
+    calls(captionButton(root, {"RetryButton", say("もう一度", "Retry"), "UI/icon_retry", kRetry, {0, kButtonRowY}, size}),
+          root, &WinLosePopup::Reload);
+    calls(captionButton(root, {"NextButton", say("次へ", "Next"), "UI/icon_next", kGo, {290, kButtonRowY}, size}),
+          root, &WinLosePopup::Next);
+    return root;
+}
+
+// ---- stage failed ----
+
+engine::GameObject& losePopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kLosePopup, say("ざんねん…", "So close!"));
+    root.addComponent<WinLosePopup>();
+    scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, 290}, {800, 80}, 52);
+    scene_kit::picture(root, "Cat", "Animals/animal_12", {0, 70}, {300, 300}).setRaycastTarget(false);
+    scene_kit::label(root, "Message", say("もう一度チャレンジしよう！", "Give it another try!"), {0, -170},
+                     {800, 80}, 48);
+
+    const Vec2 size{360, 130};
+    backToLevelSelect(captionButton(root, backLook({-200, kButtonRowY}, size)));
+    calls(captionButton(root, {"RetryButton", say("もう一度", "Retry"), "UI/icon_retry", kRetry, {200, kButtonRowY}, size}),
+          root, &WinLosePopup::Reload);
+    return root;
+}
+
+// ---- out of moves ----
+
+engine::GameObject& moves0Popup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kMoves0Popup, say("あと少し！", "Almost there!"));
+    engine::Text& offer = scene_kit::label(root, "RecommendText", "", {0, -20}, {820, 200}, 46);
+    offer.setLineSpacing(1.3f);
+    root.addComponent<Moves0Popup>().RecommendText = &offer;
+    scene_kit::picture(root, "VideoBadge", "UI/button", {0, 200}, {230, 170}, kScoreRed).setRaycastTarget(false);
+    scene_kit::picture(root, "VideoIcon", "UI/icon_play", {0, 206}, {110, 110}).setRaycastTarget(false);
+    scene_kit::label(root, "RewardText", say("手数 +10・時間も回復", "Moves +10 and time back"), {0, -190},
+                     {800, 60}, 38, kScoreRed);
+
+    const Vec2 size{360, 130};
+    calls(captionButton(root, {"YesButton", say("はい", "Yes"), "UI/icon_play", kGo, {-200, kButtonRowY}, size}), root,
+          &Moves0Popup::AdButton);
+    calls(captionButton(root, {"NoButton", say("いいえ", "No"), nullptr, kNo, {200, kButtonRowY}, size}), root,
+          &Moves0Popup::Close);
+    return root;
+}
+
+// ---- pause ----
+
+engine::GameObject& pausePopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kPausePopup, say("ポーズ", "Pause"));
+    root.addComponent<PauseController>();
+    scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, 285}, {800, 80}, 52);
+
+    const Vec2 size{560, 140};
+    calls(captionButton(root, {"ResumeButton", say("つづける", "Resume"), "UI/icon_play", kGo, {0, 120}, size}), root,
+          &PauseController::Close);
+    calls(captionButton(root, {"RetryButton", say("やり直す", "Retry"), "UI/icon_retry", kRetry, {0, -60}, size}),
+          root, &PauseController::ReloadButton);
+    backToLevelSelect(captionButton(root, backLook({0, -240}, size, "マップへもどる", "Level select")));
+    return root;
+}
+
+}  // namespace
+
+void registerStagePopupTemplates(engine::Engine& engine) {
+    auto& templates = engine.templates();
+    templates.add(kWinPopup, winPopup);
+    templates.add(kLosePopup, losePopup);
+    templates.add(kMoves0Popup, moves0Popup);
+    templates.add(kPausePopup, pausePopup);
+}
+
+}  // namespace game_scene

@@ -1,0 +1,56 @@
+#include "screens/win_pop_controller.h"
+
+#include "ads/random_ad.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "stage/puzzle_main.h"
+#include "state/data_base.h"
+
+namespace {
+
+void write(engine::Handle<engine::Text>& label, const std::string& text) {
+    if (auto* t = label.get()) t->setText(text);
+}
+
+void show(engine::ObjectHandle& star, bool on) {
+    if (auto* s = star.get()) s->setActive(on);
+}
+
+}  // namespace
+
+std::string WinPopController::missionLine(bool met, const std::string& text) {
+    return met ? StageStatus::metMarkup(text) : text;
+}
+
+void WinPopController::awake() {
+    RandomAd::ShowInterstitial(engine());
+
+    if (engine::GameObject* root = engine().find("GameRoot", true))
+        if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
+            StatusData.emplace(*stage->StatusData);
+    if (StatusData) {
+        const StageStatus& s = *StatusData;
+        write(Mission1Text, missionLine(true, "Level Clear"));
+        write(Mission2Text, missionLine(s.b_letter, "Letter " + std::to_string(s.StarLetter)));
+        write(Mission3Text, missionLine(s.b_score, "Score " + std::to_string(s.StarScore)));
+        showStars(s.star);
+    } else {
+        engine::Log::warning("WinPopController: no stage on \"GameRoot\"; the missions, stars and score stay as laid out");
+    }
+
+    write(LevelText, "Level " + std::to_string(DataBase::playLevel));
+    if (StatusData) write(YourScoreText, std::to_string(StatusData->Score));
+    write(BestScoreText, std::to_string(DataBase::BestScore));
+    write(WordMadeText, std::to_string(DataBase::WordIDAddList.size()));
+    write(WordNowText, std::to_string(DataBase::newword_count));
+    write(WordRecordText, std::to_string(DataBase::RecordWord));
+}
+
+// Any count but 1 to 3 leaves the stars as the template has them.
+void WinPopController::showStars(int star) {
+    if (star < 1 || star > 3) return;
+    show(Star1, true);
+    show(Star2, star >= 2);
+    show(Star3, star >= 3);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// WinPopController: fills the stage-clear popup when it is created, after
+// the stage has saved its result (so the word counts include this stage):
+// an ad break first, then the three missions (a met one in pale yellow, the
+// first always met), the stars earned, the level, this score and the best,
+// and the word counts. It sits beside the popup's WinLosePopup.
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "stage/stage_status.h"
+
+namespace engine {
+class Text;
+}
+
+class WinPopController : public engine::Component {
+public:
+    engine::ObjectHandle Star1, Star2, Star3;  // shown or hidden by the stars earned
+    engine::Handle<engine::Text> LevelText;
+    engine::Handle<engine::Text> YourScoreText;
+    engine::Handle<engine::Text> BestScoreText;
+    engine::Handle<engine::Text> Mission1Text, Mission2Text, Mission3Text;
+    engine::Handle<engine::Text> WordMadeText;    // words made in this stage
+    engine::Handle<engine::Text> WordNowText;     // of them, new to the word book
+    engine::Handle<engine::Text> WordRecordText;  // words in the word book in all
+    // The stage's counters as they were when the popup was created.
+    std::optional<StageStatus> StatusData;
+
+    // A mission line: in the met colour, or in the label's own.
+    static std::string missionLine(bool met, const std::string& text);
+
+protected:
+    void awake() override;
+
+private:
+    void showStars(int star);
+};

@@ -1,0 +1,117 @@
+// The out-of-moves offer through its real buttons: granted at once (no video
+// or ads off), granted after a watched video, a video closed early, declined;
+// and the one offer per attempt.
+#include "ads/local_rewarded_video.h"
+#include "engine/platform/system_language.h"
+#include "engine/ui/text.h"
+#include "results_fixture.h"
+
+namespace stage_test {
+namespace {
+
+class ResultsOfferTest : public ResultsFixture {
+protected:
+    // The stage must never stand out of moves while unpaused, and lose nothing on the way.
+    void expectHeldOrRestored() {
+        EXPECT_FALSE(status().Hand <= 0 && !DataBase::bGamePause) << "the stage saw itself out of moves unpaused";
+        EXPECT_FALSE(open("LosePopup"));
+    }
+    // Frames until the offer is gone, checking every one of them.
+    void stepUntilOfferGone() {
+        for (int i = 0; i < 120 && open("Moves0Popup"); ++i) {
+            step();
+            expectHeldOrRestored();
+        }
+        EXPECT_FALSE(open("Moves0Popup"));
+    }
+    void expectPlayRestored() {
+        EXPECT_EQ(status().Hand, 10);
+        EXPECT_EQ(status().Score, 300) << "the score starts again from the one rescue";
+        EXPECT_FALSE(DataBase::bGamePause);
+        EXPECT_FALSE(DataBase::AdRewordOK);
+        EXPECT_FALSE(DataBase::bGameAdStop);
+        EXPECT_EQ(stage().GameFlg, GameLoopFlg::PlayNow);
+    }
+};
+
+TEST_F(ResultsOfferTest, AcceptedWithoutAVideoRestoresPlayAndASecondLossFailsAtOnce) {
+    struct Case {
+        const char* name;
+        bool adsOn;
+    };
+    for (const Case c : {Case{"ads on, no video loaded", true}, Case{"ads off", false}}) {
+        SCOPED_TRACE(c.name);
+        GameSettings::setAdsEnabled(c.adsOn);
+        network.setFill(false);
+        spendTheLastMove();
+        ASSERT_TRUE(DataBase::bGamePause);
+        click("YesButton");
+        EXPECT_FALSE(find("YesButton")->activeSelf()) << "the offer cannot be taken twice";
+        EXPECT_FALSE(network.showing());
+        stepUntilOfferGone();
+        expectPlayRestored();
+
+        status().Hand = 0;  // out of moves again: no second offer
+        step();
+        EXPECT_TRUE(open("LosePopup"));
+        EXPECT_FALSE(open("Moves0Popup"));
+        EXPECT_EQ(stage().GameFlg, GameLoopFlg::PlayEnd);
+    }
+}
+
+TEST_F(ResultsOfferTest, AWatchedVideoGrantsTheRewardBeforeThePauseEnds) {
+    spendTheLastMove();
+    ASSERT_TRUE(network.rewardedVideo().isLoaded());
+    click("YesButton");
+    EXPECT_FALSE(find("YesButton")->activeSelf()) << "hidden while the video plays";
+    ASSERT_TRUE(network.showing());
+    EXPECT_EQ(network.showing()->format, AdFormat::RewardedVideo);
+    EXPECT_TRUE(DataBase::bGameAdStop);
+
+    step(30);  // the video plays: the stage and the offer wait
+    EXPECT_EQ(status().Hand, 0);
+    EXPECT_TRUE(DataBase::bGamePause);
+    EXPECT_TRUE(open("Moves0Popup"));
+    expectHeldOrRestored();
+
+    network.finishShowing();  // watched to the end: rewarded, then closed
+    stepUntilOfferGone();
+    expectPlayRestored();
+}
+
+TEST_F(ResultsOfferTest, AVideoClosedEarlyGrantsNothingAndLeavesOnlyTheDecline) {
+    spendTheLastMove();
+    click("YesButton");
+    ASSERT_TRUE(network.closeShowing());
+    step(10);
+    EXPECT_FALSE(DataBase::bGameAdStop);
+    EXPECT_EQ(status().Hand, 0);
+    EXPECT_TRUE(open("Moves0Popup"));
+    EXPECT_FALSE(find("YesButton")->activeSelf());
+    expectHeldOrRestored();
+
+    click("NoButton");
+    EXPECT_FALSE(DataBase::bGamePause);
+    step();
+    EXPECT_TRUE(open("LosePopup")) << "the loss follows in the frame after the pause clears";
+}
+
+TEST_F(ResultsOfferTest, OfferSpeaksThePlayersLanguage) {
+    struct Case {
+        bool japanese;
+        const char* offer;
+        const char* yes;
+    };
+    for (const Case c : {Case{true, "動画を視聴して、残り回数や\r\n時間を回復しますか？", "はい"},
+                         Case{false, "Do you watch videos and\r\nrecover time with Moves?", "Yes"}}) {
+        SCOPED_TRACE(c.yes);
+        engine::SystemLanguage::setOverride(c.japanese ? "ja" : "en");  // the stage takes it at its start
+        spendTheLastMove();
+        EXPECT_EQ(DataBase::LangJapanese, c.japanese);
+        EXPECT_EQ(find("RecommendText")->getComponent<engine::Text>()->text(), c.offer);
+        EXPECT_EQ(find("YesButton/Text")->getComponent<engine::Text>()->text(), c.yes);
+    }
+}
+
+}  // namespace
+}  // namespace stage_test

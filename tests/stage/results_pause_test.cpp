@@ -1,0 +1,88 @@
+// The pause popup holds the stage until it is resumed or the stage is retried;
+// the ad breaks of the popups show an interstitial only from level 4 on.
+#include "results_fixture.h"
+
+namespace stage_test {
+namespace {
+
+class ResultsPauseTest : public ResultsFixture {};
+
+TEST_F(ResultsPauseTest, PauseHoldsTheBoardUntilResumed) {
+    begin(4);
+    click("PauseButton");
+    ASSERT_TRUE(open("PausePopup"));
+    EXPECT_TRUE(DataBase::bGamePause);
+    opened();
+    tapCell(0, 7);
+    EXPECT_EQ(selectionLetters(), "");
+
+    click("ResumeButton");
+    EXPECT_FALSE(DataBase::bGamePause);
+    engine.stepSeconds(0.6);
+    EXPECT_FALSE(open("PausePopup"));
+    EXPECT_EQ(find("PopupBackground"), nullptr) << "the background goes with its popup";
+    tapCell(0, 7);
+    EXPECT_EQ(selectionLetters(), "C") << "the board takes taps again";
+}
+
+TEST_F(ResultsPauseTest, RetryFromPauseStartsTheStageAgainUnpaused) {
+    DataBase::AdRate = 0;  // no interstitial over the new stage's board
+    begin(4);
+    tapCell(0, 7);
+    click("PauseButton");
+    opened();
+    click("RetryButton");
+    step();  // the reloaded stage starts
+    EXPECT_FALSE(open("PausePopup"));
+    EXPECT_FALSE(DataBase::bGamePause);
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::StartInfo);
+    EXPECT_EQ(selectionLetters(), "");
+    releaseTouch();
+    tapCell(0, 7);
+    EXPECT_EQ(selectionLetters(), "C");
+}
+
+TEST_F(ResultsPauseTest, AdBreaksShowAnInterstitialOnlyFromLevelFour) {
+    enum class Break { WinContents, WinRetry, LoseRetry, PauseRetry };
+    struct Case {
+        const char* name;
+        Break at;
+    };
+    const Case breaks[] = {{"win contents", Break::WinContents},
+                           {"win retry", Break::WinRetry},
+                           {"lose retry", Break::LoseRetry},
+                           {"pause retry", Break::PauseRetry}};
+    // AdRate 1: every draw from level 4 on shows one; AdRate 0: the seeded draws never reach it.
+    const std::tuple<int, float, bool> levels[] = {{3, 1.0f, false}, {4, 1.0f, true}, {4, 0.0f, false}};
+    for (const Case& c : breaks) {
+        for (auto [level, rate, shown] : levels) {
+            SCOPED_TRACE(std::string(c.name) + ", level " + std::to_string(level) + ", rate " + std::to_string(rate));
+            DataBase::AdRate = 0;  // the win popup's own break is not the one under test
+            begin(level);
+            if (c.at == Break::WinContents) DataBase::AdRate = rate;
+            if (c.at == Break::WinContents || c.at == Break::WinRetry) stage().WinPopup();
+            if (c.at == Break::LoseRetry) stage().LosePopup();
+            if (c.at == Break::PauseRetry) click("PauseButton");
+            opened();
+            DataBase::AdRate = rate;
+            if (c.at != Break::WinContents) {
+                click("RetryButton");
+                step();  // the reloaded stage starts
+            }
+
+            EXPECT_EQ(interstitialShowing(), shown);
+            if (c.at == Break::WinContents) {
+                EXPECT_EQ(DataBase::bGameAdStop, shown) << "the ad holds the stage's time";
+                EXPECT_TRUE(open("WinPopup")) << "the popup stays under the ad";
+            } else {
+                EXPECT_EQ(stage().GameFlg, GameLoopFlg::StartInfo);
+                EXPECT_FALSE(DataBase::bGameAdStop) << "the new stage does not wait on the ad shown before it";
+            }
+            network.finishShowing();
+            step();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace stage_test

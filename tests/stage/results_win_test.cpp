@@ -1,0 +1,140 @@
+// The stage-clear popup: what it shows after a real clear, the stars and
+// mission lines for each outcome, and where its buttons lead.
+#include "engine/ui/text.h"
+#include "results_fixture.h"
+#include "screens/popup.h"
+#include "stage/liner.h"
+
+namespace stage_test {
+namespace {
+
+class ResultsWinTest : public ResultsFixture {
+protected:
+    std::string text(const std::string& name) {
+        engine::GameObject* o = find(name);
+        auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+        return t ? t->text() : "<no " + name + ">";
+    }
+    std::string shownStars() {
+        std::string s;
+        for (const char* star : {"Star1", "Star2", "Star3"}) s += find(star)->activeSelf() ? '*' : '.';
+        return s;
+    }
+};
+
+TEST_F(ResultsWinTest, ClearedStageShowsItsResultIncludingItsOwnWords) {
+    DataBase::AdRate = 1;  // level 1: no ad break all the same
+    load(1);
+    releaseTouch();
+    find("HowToPlayPopup(Clone)")->getComponent<Brisel::Popup>()->Close();
+    step(40);
+    tapCells({{0, 7}, {1, 7}, {2, 7}});  // CAT
+    pressWord();
+    closeTranslation();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(stepUntil([&] { return !block(1, 1)->liner()->iMove; }));  // the board has risen
+    tapCells({{0, 1}, {1, 1}, {2, 1}});  // DOG lets the cat down
+    pressWord();
+    closeTranslation();
+    ASSERT_TRUE(stepUntil([&] { return open("WinPopup"); }));
+
+    EXPECT_FALSE(interstitialShowing());
+    EXPECT_EQ(text("LevelText"), "Level 1");
+    EXPECT_EQ(text("YourScoreText"), "1000");
+    EXPECT_EQ(text("BestScoreText"), "1000");
+    EXPECT_EQ(shownStars(), "***");
+    EXPECT_EQ(text("Mission1Text"), "<color='#FFFF99'>Level Clear</color>");
+    EXPECT_EQ(text("Mission2Text"), "<color='#FFFF99'>Letter 3</color>");
+    EXPECT_EQ(text("Mission3Text"), "<color='#FFFF99'>Score 1000</color>");
+    // the result is saved before the popup opens: both words are in the counts
+    EXPECT_EQ(text("WordMadeText"), "2");
+    EXPECT_EQ(text("WordNowText"), "2");
+    EXPECT_EQ(text("WordRecordText"), "2");
+}
+
+TEST_F(ResultsWinTest, StarsAndMissionLinesFollowTheOutcome) {
+    struct Case {
+        int star;
+        bool letter, score;
+        const char* stars;  // Star1..3 shown
+        const char* mission2;
+        const char* mission3;
+    };
+    const Case cases[] = {
+        {0, false, false, "...", "Letter 5", "Score 5000"},  // as the template has them
+        {1, false, false, "*..", "Letter 5", "Score 5000"},
+        {2, true, false, "**.", "<color='#FFFF99'>Letter 5</color>", "Score 5000"},
+        {2, false, true, "**.", "Letter 5", "<color='#FFFF99'>Score 5000</color>"},
+        {3, true, true, "***", "<color='#FFFF99'>Letter 5</color>", "<color='#FFFF99'>Score 5000</color>"},
+        {4, true, true, "...", "<color='#FFFF99'>Letter 5</color>", "<color='#FFFF99'>Score 5000</color>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("star " + std::to_string(c.star));
+        begin(4);
+        status().star = c.star;
+        status().b_letter = c.letter;
+        status().b_score = c.score;
+        status().Score = 4321;
+        DataBase::BestScore = 6000;
+        stage().WinPopup();
+        EXPECT_EQ(shownStars(), c.stars);
+        EXPECT_EQ(text("Mission1Text"), "<color='#FFFF99'>Level Clear</color>");
+        EXPECT_EQ(text("Mission2Text"), c.mission2);
+        EXPECT_EQ(text("Mission3Text"), c.mission3);
+        EXPECT_EQ(text("YourScoreText"), "4321");
+        EXPECT_EQ(text("BestScoreText"), "6000");
+        EXPECT_EQ(text("LevelText"), "Level 4");
+    }
+}
+
+TEST_F(ResultsWinTest, NextPlaysTheFollowingLevelAndWrapsAfterTheLastWithoutAnAdBreak) {
+    DataBase::AdRate = 0;
+    for (auto [from, to] : {std::pair{2, 3}, std::pair{DataBase::MAXSTAGE, 1}}) {
+        begin(4);
+        stage().WinPopup();
+        opened();
+        DataBase::playLevel = from;
+        DataBase::AdRate = 1;  // Next is no ad break
+        click("NextButton");
+        step();  // the reloaded stage starts
+        DataBase::AdRate = 0;
+        EXPECT_EQ(DataBase::playLevel, to);
+        EXPECT_FALSE(open("WinPopup")) << "the reload discards the popup";
+        EXPECT_EQ(stage().GameFlg, GameLoopFlg::StartInfo);
+        EXPECT_TRUE(stage().boardReady()) << stage().startError();
+        EXPECT_FALSE(interstitialShowing());
+    }
+}
+
+TEST_F(ResultsWinTest, RetryPlaysTheSameLevelAgain) {
+    for (const char* popup : {"WinPopup", "LosePopup"}) {
+        SCOPED_TRACE(popup);
+        begin(4);
+        if (std::string(popup) == "WinPopup") stage().WinPopup(); else stage().LosePopup();
+        opened();
+        click("RetryButton");
+        step();  // the reloaded stage starts
+        EXPECT_EQ(DataBase::playLevel, 4);
+        EXPECT_FALSE(open(popup));
+        EXPECT_EQ(stage().GameFlg, GameLoopFlg::StartInfo);
+        EXPECT_TRUE(stage().Moves0AdFlg) << "a new attempt gets its own offer";
+    }
+}
+
+TEST_F(ResultsWinTest, BackButtonsFadeToTheLevelSelect) {
+    for (const char* popup : {"WinPopup", "LosePopup", "PausePopup"}) {
+        SCOPED_TRACE(popup);
+        begin(4);
+        if (std::string(popup) == "WinPopup") stage().WinPopup();
+        else if (std::string(popup) == "LosePopup") stage().LosePopup();
+        else click("PauseButton");
+        opened();
+        click("BackButton");
+        EXPECT_FALSE(DataBase::bGamePause);
+        ASSERT_TRUE(stepUntil([&] { return engine.scenes().activeScene().name() == "LevelScenePortrait"; }, 2));
+        step(64);  // the fade back ends
+    }
+}
+
+}  // namespace
+}  // namespace stage_test
