@@ -3,6 +3,8 @@
 // home screen into a stage and back.
 #include <string>
 
+#include "app/home_ops.h"
+#include "app/stage_ops.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -100,6 +102,33 @@ TEST_F(MenuScenes, APlayerWalksFromHomeIntoTheFirstStageAndBack) {
     e.stepSeconds(1.2);
     EXPECT_EQ(e.scenes().activeScene().name(), home_scene::kSceneName);
     EXPECT_EQ(errors(), "");
+}
+
+TEST_F(MenuScenes, ScriptsReachAnyLevelButtonAndReadTheLevelSelect) {
+    engine::Prefs::store().setInt("SAVE_OPEN_LEVEL", 3);
+    engine::Prefs::store().setString("SAVE_STAR_LEVEL", "21" + std::string(48, '0'));
+    ScriptRunner runner;
+    addStageOps(runner, e);
+    addHomeOps(runner, e);
+    EXPECT_TRUE(runner.handleLine(R"({"op":"levels"})").contains("error"));  // not shown yet
+    runner.handleLine(R"({"op":"load","scene":"LevelScenePortrait"})");
+
+    const Json state = runner.handleLine(R"({"op":"levels"})");
+    EXPECT_EQ(state["openLevel"], 3);
+    EXPECT_EQ(state["map"], 4430);
+    EXPECT_EQ(state["StarCountText"], "3");
+    EXPECT_EQ(state["levels"][0], (Json{{"level", 1}, {"state", "cleared"}, {"stars", 2}}));
+    EXPECT_EQ(state["levels"][2], (Json{{"level", 3}, {"state", "now"}, {"stars", 0}}));
+    EXPECT_EQ(state["levels"][39]["state"], "locked");
+
+    // Level 30 lies far above the first screen: scrolled to, its lock takes the tap.
+    EXPECT_EQ(runner.handleLine(R"({"op":"showlevel","level":30})")["map"], -1981);
+    EXPECT_EQ(runner.handleLine(R"({"op":"click","object":"Level30"})")["hit"], "LockObj");
+    EXPECT_EQ(e.find("PlayPopup(Clone)"), nullptr);
+    runner.handleLine(R"({"op":"showlevel","level":3})");
+    EXPECT_EQ(runner.handleLine(R"({"op":"click","object":"Level3"})")["hit"], "Level3");
+    EXPECT_NE(e.find("PlayPopup(Clone)"), nullptr);
+    EXPECT_EQ(DataBase::playLevel, 3);
 }
 
 }  // namespace
