@@ -21,8 +21,8 @@ namespace {
 using engine::Vec2;
 
 // The card is the popup panel at 1.7 canvas units a pixel (larger than the
-// other popups, so that a page's picture and text fit at a readable size);
-// the panel keeps its proportions, as a picture is never drawn stretched.
+// other popups, so that a page's picture and text fit at a readable size),
+// keeping the panel's own proportions of 600 x 700.
 constexpr Vec2 kCard{1020, 1190};
 constexpr float kHeaderY = 476;  // the middle of the panel's header band
 constexpr Vec2 kPicture{780, 607};
