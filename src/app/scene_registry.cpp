@@ -3,7 +3,9 @@
 #include "engine/core/engine.h"
 #include "scenes/game_scene.h"
 #include "scenes/home_scene.h"
+#include "scenes/how_to_play_popup.h"
 #include "scenes/level_scene.h"
+#include "scenes/settings_popup.h"
 #include "scenes/trans_popup_template.h"
 #include "scenes/word_book_scene.h"
 
@@ -21,6 +23,8 @@ void registerAllScenes(engine::Engine& engine) {
     level_scene::registerLevelTemplates(engine);
     word_book_scene::registerWordBookTemplates(engine);
     trans_popup::registerTransPopupTemplate(engine);
+    registerSettingsTemplates(engine);
+    registerHowToPlayTemplate(engine);
 }
 
 std::string firstSceneName() { return home_scene::kSceneName; }
