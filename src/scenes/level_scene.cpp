@@ -196,7 +196,7 @@ engine::GameObject& playPopup(engine::Scene& scene) {
                                                             &content.Mission3Text};
     for (int i = 0; i < 3; ++i) {
         const float y = -40.0f - 82.0f * static_cast<float>(i);
-        decoration(root, ("MissionStar" + std::to_string(i + 1)).c_str(), "UI/star_on", {-250, y}, {56, 56});
+        decoration(root, ("MissionStar" + std::to_string(i + 1)).c_str(), "UI/star_off", {-250, y}, {56, 56});
         *missions[i] = &scene_kit::label(root, "Mission" + std::to_string(i + 1) + "Text", "", {40, y}, {500, 70}, 46,
                                          kCocoa, engine::TextAnchor::MiddleLeft);
     }
