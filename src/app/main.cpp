@@ -8,12 +8,14 @@
 #include "app/app_setup.h"
 #include "app/command_line.h"
 #include "app/core_ops.h"
+#include "app/home_ops.h"
 #include "app/scene_registry.h"
 #include "app/screen_ops.h"
 #include "app/screenshot.h"
 #include "app/script_runner.h"
 #include "app/stage_ops.h"
 #include "app/window_app.h"
+#include "app/word_book_ops.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/system_screen.h"
@@ -25,6 +27,8 @@ void addAllOps(ScriptRunner& runner, engine::Engine& engine) {
     addAdOps(runner, engine);
     addStageOps(runner, engine);
     addScreenOps(runner, engine);
+    addHomeOps(runner, engine);
+    addWordBookOps(runner, engine);
 }
 
 // Runs the script, if any; false when the script file cannot be read.
