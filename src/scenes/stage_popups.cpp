@@ -83,19 +83,36 @@ struct ButtonLook {
 };
 
 // A tinted button with its glyph and caption; a press sounds on the card.
+// The button picture is drawn at its own proportions (260 x 90), so sizes keep them.
 engine::Button& captionButton(engine::GameObject& root, const ButtonLook& look) {
     engine::Button& b = scene_kit::button(root, look.name, "UI/button", look.at, look.size);
     b.gameObject().getComponent<engine::Image>()->setColor(look.tint);
-    const float glyph = look.size.y * 0.5f;
-    float textX = 0, textWidth = look.size.x - 40;
+    const float w = look.size.x, h = look.size.y;
+    const float faceY = h * 0.067f;  // the face sits above the picture's centre
+    float left = -w / 2 + h * 0.3f;
     if (look.icon) {
-        const float iconX = -look.size.x / 2 + glyph / 2 + 32;
-        scene_kit::picture(b.gameObject(), "Icon", look.icon, {iconX, 6}, {glyph, glyph}).setRaycastTarget(false);
-        textX = (iconX + glyph / 2 + look.size.x / 2) / 2 - 6;
-        textWidth = look.size.x / 2 - (iconX + glyph / 2) - 12;
+        const float glyph = h * 0.5f;
+        const float iconX = -w / 2 + h * 0.6f;
+        scene_kit::picture(b.gameObject(), "Icon", look.icon, {iconX, faceY}, {glyph, glyph}).setRaycastTarget(false);
+        left = iconX + glyph / 2;
     }
-    scene_kit::label(b.gameObject(), "Text", look.caption, {textX, 8}, {textWidth, look.size.y}, 44,
-                     Color::white());
+    const float right = w / 2 - h * 0.3f;
+    scene_kit::label(b.gameObject(), "Text", look.caption, {(left + right) / 2, faceY}, {right - left, h}, 
+                     static_cast<int>(h * 0.36f), Color::white());
+    engine::ObjectHandle card = &root;
+    b.onClick().add([card] {
+        if (auto* c = card.get()) clickSound(*c);
+    });
+    return b;
+}
+
+// A round button with a glyph only.
+engine::Button& roundButton(engine::GameObject& root, const char* name, const char* icon, Color tint, Vec2 at,
+                            float size) {
+    engine::Button& b = scene_kit::button(root, name, "UI/level_node", at, {size, size});
+    b.gameObject().getComponent<engine::Image>()->setColor(tint);
+    scene_kit::picture(b.gameObject(), "Icon", icon, {0, size * 0.045f}, {size * 0.55f, size * 0.55f})
+        .setRaycastTarget(false);
     engine::ObjectHandle card = &root;
     b.onClick().add([card] {
         if (auto* c = card.get()) clickSound(*c);
@@ -191,11 +208,11 @@ engine::GameObject& winPopup(engine::Scene& scene) {
     winMissions(root, controller);
     winRows(root, controller);
 
-    const Vec2 size{250, 124};
-    backToLevelSelect(captionButton(root, backLook({-290, kButtonRowY}, size)));
-    calls(captionButton(root, {"RetryButton", say("もう一度", "Retry"), "UI/icon_retry", kRetry, {0, kButtonRowY}, size}),
+    const Vec2 size{300, 104};
+    backToLevelSelect(roundButton(root, "BackButton", "UI/icon_home", kBack, {-324, kButtonRowY}, 124));
+    calls(captionButton(root, {"RetryButton", say("もう一度", "Retry"), "UI/icon_retry", kRetry, {-88, kButtonRowY}, size}),
           root, &WinLosePopup::Reload);
-    calls(captionButton(root, {"NextButton", say("次へ", "Next"), "UI/icon_next", kGo, {290, kButtonRowY}, size}),
+    calls(captionButton(root, {"NextButton", say("次へ", "Next"), "UI/icon_next", kGo, {236, kButtonRowY}, size}),
           root, &WinLosePopup::Next);
     return root;
 }
@@ -210,7 +227,7 @@ engine::GameObject& losePopup(engine::Scene& scene) {
     scene_kit::label(root, "Message", say("もう一度チャレンジしよう！", "Give it another try!"), {0, -170},
                      {800, 80}, 48);
 
-    const Vec2 size{360, 130};
+    const Vec2 size{360, 125};
     backToLevelSelect(captionButton(root, backLook({-200, kButtonRowY}, size)));
     calls(captionButton(root, {"RetryButton", say("もう一度", "Retry"), "UI/icon_retry", kRetry, {200, kButtonRowY}, size}),
           root, &WinLosePopup::Reload);
@@ -224,12 +241,13 @@ engine::GameObject& moves0Popup(engine::Scene& scene) {
     engine::Text& offer = scene_kit::label(root, "RecommendText", "", {0, -20}, {820, 200}, 46);
     offer.setLineSpacing(1.3f);
     root.addComponent<Moves0Popup>().RecommendText = &offer;
-    scene_kit::picture(root, "VideoBadge", "UI/button", {0, 200}, {230, 170}, kScoreRed).setRaycastTarget(false);
-    scene_kit::picture(root, "VideoIcon", "UI/icon_play", {0, 206}, {110, 110}).setRaycastTarget(false);
+    // A video's play badge.
+    scene_kit::picture(root, "VideoBadge", "UI/level_node", {0, 195}, {160, 160}, kScoreRed).setRaycastTarget(false);
+    scene_kit::picture(root, "VideoIcon", "UI/icon_play", {4, 202}, {88, 88}).setRaycastTarget(false);
     scene_kit::label(root, "RewardText", say("手数 +10・時間も回復", "Moves +10 and time back"), {0, -190},
                      {800, 60}, 38, kScoreRed);
 
-    const Vec2 size{360, 130};
+    const Vec2 size{360, 125};
     calls(captionButton(root, {"YesButton", say("はい", "Yes"), "UI/icon_play", kGo, {-200, kButtonRowY}, size}), root,
           &Moves0Popup::AdButton);
     calls(captionButton(root, {"NoButton", say("いいえ", "No"), nullptr, kNo, {200, kButtonRowY}, size}), root,
@@ -244,12 +262,12 @@ engine::GameObject& pausePopup(engine::Scene& scene) {
     root.addComponent<PauseController>();
     scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, 285}, {800, 80}, 52);
 
-    const Vec2 size{560, 140};
-    calls(captionButton(root, {"ResumeButton", say("つづける", "Resume"), "UI/icon_play", kGo, {0, 120}, size}), root,
+    const Vec2 size{480, 166};
+    calls(captionButton(root, {"ResumeButton", say("つづける", "Resume"), "UI/icon_play", kGo, {0, 95}, size}), root,
           &PauseController::Close);
-    calls(captionButton(root, {"RetryButton", say("やり直す", "Retry"), "UI/icon_retry", kRetry, {0, -60}, size}),
+    calls(captionButton(root, {"RetryButton", say("やり直す", "Retry"), "UI/icon_retry", kRetry, {0, -95}, size}),
           root, &PauseController::ReloadButton);
-    backToLevelSelect(captionButton(root, backLook({0, -240}, size, "マップへもどる", "Level select")));
+    backToLevelSelect(captionButton(root, backLook({0, -285}, size, "マップへ", "Map")));
     return root;
 }
 

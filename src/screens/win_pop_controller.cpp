@@ -1,11 +1,14 @@
 #include "screens/win_pop_controller.h"
 
+#include <algorithm>
+
 #include "ads/random_ad.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
+#include "state/save_data_base.h"
 
 namespace {
 
@@ -41,10 +44,19 @@ void WinPopController::awake() {
 
     write(LevelText, "Level " + std::to_string(DataBase::playLevel));
     if (StatusData) write(YourScoreText, std::to_string(StatusData->Score));
-    write(BestScoreText, std::to_string(DataBase::BestScore));
+    write(BestScoreText, std::to_string(levelBest()));
     write(WordMadeText, std::to_string(DataBase::WordIDAddList.size()));
     write(WordNowText, std::to_string(DataBase::newword_count));
     write(WordRecordText, std::to_string(DataBase::RecordWord));
+}
+
+// BestScore holds this clear's score alone (every stage start zeroes it); the
+// level's best is the stored best of all its clears, this one included.
+int WinPopController::levelBest() {
+    const int thisClear = DataBase::BestScore;
+    SaveDataBase::loadLevel(DataBase::playLevel);
+    DataBase::BestScore = std::max(DataBase::BestScore, thisClear);
+    return DataBase::BestScore;
 }
 
 // Any count but 1 to 3 leaves the stars as the template has them.

@@ -2,8 +2,8 @@
 // WinPopController: fills the stage-clear popup when it is created, after
 // the stage has saved its result (so the word counts include this stage):
 // an ad break first, then the three missions (a met one in pale yellow, the
-// first always met), the stars earned, the level, this score and the best,
-// and the word counts. It sits beside the popup's WinLosePopup.
+// first always met), the stars earned, the level, this score and the
+// level's best of all its clears, and the word counts. It sits beside the popup's WinLosePopup.
 #include <optional>
 #include <string>
 
@@ -36,4 +36,5 @@ protected:
 
 private:
     void showStars(int star);
+    static int levelBest();
 };

@@ -1,5 +1,6 @@
 // The stage-clear popup: what it shows after a real clear, the stars and
 // mission lines for each outcome, and where its buttons lead.
+#include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "results_fixture.h"
 #include "screens/popup.h"
@@ -84,6 +85,27 @@ TEST_F(ResultsWinTest, StarsAndMissionLinesFollowTheOutcome) {
         EXPECT_EQ(text("YourScoreText"), "4321");
         EXPECT_EQ(text("BestScoreText"), "6000");
         EXPECT_EQ(text("LevelText"), "Level 4");
+    }
+}
+
+TEST_F(ResultsWinTest, BestScoreIsTheLevelsBestOfAllItsClears) {
+    // stored best of level 4, this clear's score: the higher one shows
+    for (auto [stored, thisClear] : {std::pair{9000, 4321}, std::pair{3000, 4321}}) {
+        SCOPED_TRACE(stored);
+        engine::Prefs::store().setString(
+            "SAVE_LEVEL_MANAGE",
+            R"({"LevelList":[)"
+                R"({"level":1,"BestScore":0,"b_level_clear":true,"b_level_letter":false,"b_level_score":false},)"
+                R"({"level":2,"BestScore":0,"b_level_clear":true,"b_level_letter":false,"b_level_score":false},)"
+                R"({"level":3,"BestScore":0,"b_level_clear":true,"b_level_letter":false,"b_level_score":false},)"
+                R"({"level":4,"BestScore":)" + std::to_string(stored) +
+                R"(,"b_level_clear":true,"b_level_letter":false,"b_level_score":false}]})");
+        begin(4);
+        status().Score = thisClear;
+        DataBase::BestScore = thisClear;  // as the clear leaves it
+        stage().WinPopup();
+        EXPECT_EQ(text("YourScoreText"), "4321");
+        EXPECT_EQ(text("BestScoreText"), std::to_string(std::max(stored, thisClear)));
     }
 }
 
