@@ -75,7 +75,7 @@ engine::GameObject& cell(engine::Scene& scene) {
 
     scene_kit::label(root, "EngWordText", "", {-30, 28}, {780, 90}, 64, kCocoa, engine::TextAnchor::MiddleLeft);
     scene_kit::label(root, "DateText", "", {-30, -44}, {780, 50}, 32, kDateColor, engine::TextAnchor::MiddleLeft);
-    scene_kit::picture(root, "Badge", "UI/unread_dot", {400, 0}, {48, 48});
+    scene_kit::picture(root, "Badge", "UI/unread_dot", {400, 0}, {48, 48}).setRaycastTarget(false);
     return root;
 }
 
@@ -93,7 +93,7 @@ void sceneButton(engine::GameObject& canvas, const char* name, float x, const ch
         if (auto* t = go.get()) t->PerformTransition();
     });
     if (glyph)
-        scene_kit::picture(b.gameObject(), "Icon", glyph, {0, 5}, {72, 72});
+        scene_kit::picture(b.gameObject(), "Icon", glyph, {0, 5}, {72, 72}).setRaycastTarget(false);
     else
         scene_kit::label(b.gameObject(), "Text", caption, {0, 5}, {220, 76}, 44);
 }

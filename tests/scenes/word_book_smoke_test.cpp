@@ -70,6 +70,18 @@ TEST_F(WordBookSceneTest, RunsHeadlessWithItsRowsAndPopup) {
     EXPECT_FALSE(loggedErrors());
 }
 
+TEST_F(WordBookSceneTest, BackAndHomeButtonsFadeToTheirScenes) {
+    for (const char* target : {word_book_scene::kLevelScene, word_book_scene::kHomeScene})
+        if (e.scenes().buildIndexOf(target) < 0) e.scenes().registerScene(target, [](engine::Scene&) {});
+    for (const auto& [button, target] : {std::pair{"BackButton", word_book_scene::kLevelScene},
+                                         std::pair{"HomeButton", word_book_scene::kHomeScene}}) {
+        run({{"op", "load"}, {"scene", word_book_scene::kSceneName}});
+        EXPECT_EQ(run({{"op", "click"}, {"object", button}})["hit"], button);
+        e.stepSeconds(1.0);
+        EXPECT_EQ(e.scenes().activeScene().name(), target) << button;
+    }
+}
+
 TEST_F(WordBookSceneTest, PictureOfTheBookIsDrawn) {
     storeWords();
     const auto path = base / "word_book.png";
