@@ -1,5 +1,7 @@
 // The pause popup holds the stage until it is resumed or the stage is retried;
 // the ad breaks of the popups show an interstitial only from level 4 on.
+#include <tuple>
+
 #include "results_fixture.h"
 
 namespace stage_test {

@@ -1,5 +1,7 @@
 // The stage-clear popup: what it shows after a real clear, the stars and
 // mission lines for each outcome, and where its buttons lead.
+#include <algorithm>
+
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "results_fixture.h"
