@@ -53,6 +53,9 @@ int run(const CommandLine& options, engine::Engine& engine) {
     if (options.screenshot) {
         // Pointer positions of the script are pixels of the picture.
         engine::SystemScreen::setSize({float(kScreenshotWidth), float(kScreenshotHeight)});
+        // Like the window, the picture starts on the home screen; a script may go elsewhere.
+        engine.scenes().loadScene(firstSceneName());
+        engine.step();
         if (!runScript(options, engine)) return 2;
         return renderScreenshot(engine, *options.screenshot) ? 0 : 1;
     }
