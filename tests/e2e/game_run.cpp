@@ -32,10 +32,10 @@ std::string Script::text() const {
     return out;
 }
 
-std::string RunResult::errors() const {
+std::string RunResult::errors(const std::set<size_t>& expected) const {
     std::string out;
     for (size_t i = 0; i < answers.size(); ++i)
-        if (answers[i].is_object() && answers[i].contains("error"))
+        if (answers[i].is_object() && answers[i].contains("error") && !expected.count(i))
             out += "line " + std::to_string(i + 1) + " " + script.command(i).dump() + ": " +
                    answers[i]["error"].get<std::string>() + "\n";
     if (answers.size() != script.size())

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ struct RunResult {
     std::string log;  // what the game wrote to standard error
 
     const Json& operator[](size_t index) const { return answers.at(index); }
-    // Each command whose answer is an error, with that error: empty when none failed.
-    std::string errors() const;
+    // Each command whose answer is an error, with that error: empty when none
+    // failed but those whose error is expected.
+    std::string errors(const std::set<size_t>& expected = {}) const;
 };
 
 class GameFolder {
