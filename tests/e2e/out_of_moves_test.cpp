@@ -3,6 +3,8 @@
 // (without), the moves come back and the stage can still be won.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "e2e/fixture_levels.h"
 #include "e2e/flows.h"
 #include "e2e/game_run.h"
@@ -14,6 +16,9 @@ struct OfferCase {
     const char* name;
     bool ads;
 };
+
+// Names the case in test listings.
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
 class OutOfMoves : public ::testing::TestWithParam<OfferCase> {};
 

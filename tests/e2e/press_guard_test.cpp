@@ -2,6 +2,10 @@
 // second tap of a quick double tap on a scene-change button.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "e2e/flows.h"
 #include "e2e/game_run.h"
 
@@ -45,6 +49,9 @@ struct DoubleTap {
     const char* button;
     const char* target;
 };
+
+// Names the case in test listings.
+void PrintTo(const DoubleTap& c, std::ostream* os) { *os << c.button; }
 
 class PressGuardDoubleTap : public ::testing::TestWithParam<DoubleTap> {};
 
