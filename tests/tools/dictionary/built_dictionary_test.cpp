@@ -1,11 +1,14 @@
 // Checks on the dictionary the build made, read the way the game reads it:
 // one read-only connection, bound parameters.
 #include "ejdict/coverage_report.h"
+#include "ejdict/refused_glosses.h"
 #include "ejdict/source_file.h"
+#include "ejdict/text_tools.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +17,19 @@ namespace {
 
 const std::filesystem::path kDictionary = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "resources/ejdict.sqlite3";
 const std::filesystem::path kScowl = "/usr/share/dict/scowl";
+
+// The glosses of a meaning, labels taken off: "〈名〉猫/〈動〉吐く" -> 猫, 吐く.
+std::vector<std::string> glossesOf(const std::string& mean) {
+    std::vector<std::string> glosses;
+    for (auto part : ejdict::TextTools::split(mean, '/')) {
+        if (ejdict::TextTools::startsWith(part, "〈")) {
+            size_t close = part.find("〉");
+            if (close != std::string_view::npos) part.remove_prefix(close + std::string_view("〉").size());
+        }
+        for (auto gloss : ejdict::TextTools::split(part, "、")) glosses.emplace_back(gloss);
+    }
+    return glosses;
+}
 
 class BuiltDictionary : public ::testing::Test {
 protected:
@@ -102,6 +118,56 @@ TEST_F(BuiltDictionary, CoversTheCommonEnglishWords) {
                                                          read({"english-words.20", "american-words.20"})), present);
     EXPECT_GE(size10.ratio(), 0.99) << size10.summary();
     EXPECT_GE(size20.ratio(), 0.95) << size20.summary();
+}
+
+TEST_F(BuiltDictionary, CommonWordsLeadWithTheirEverydayTranslation) {
+    struct Case {
+        const char* word;
+        std::vector<std::string> first;  // any of these
+    };
+    const Case cases[] = {
+        {"cat", {"猫"}},          {"dog", {"犬"}},          {"water", {"水"}},       {"book", {"本"}},
+        {"go", {"行く"}},         {"of", {"の"}},           {"eat", {"食べる"}},     {"house", {"家"}},
+        {"run", {"走る"}},        {"happy", {"幸せ", "嬉しい"}}, {"school", {"学校"}}, {"friend", {"友達"}},
+        {"mother", {"母", "お母さん"}}, {"father", {"父", "お父さん"}}, {"eye", {"目"}}, {"hand", {"手"}},
+        {"head", {"頭"}},         {"red", {"赤い", "赤"}},  {"tree", {"木"}},        {"car", {"車"}},
+        {"fish", {"魚"}},         {"bird", {"鳥"}},         {"read", {"読む"}},      {"write", {"書く"}},
+        {"see", {"見る"}},        {"know", {"知る"}},       {"think", {"考える", "思う"}}, {"love", {"愛"}},
+        {"day", {"日"}},          {"big", {"大きい"}},      {"small", {"小さい"}},   {"bad", {"悪い"}},
+        {"come", {"来る"}},       {"have", {"持つ"}},       {"do", {"する"}},        {"rice", {"米", "ご飯"}},
+        {"milk", {"牛乳", "ミルク"}}, {"bread", {"パン"}},  {"piano", {"ピアノ"}},   {"yes", {"はい"}},
+        {"no", {"いいえ"}},
+    };
+    for (const auto& c : cases) {
+        std::string mean = meanOf(c.word);
+        auto glosses = glossesOf(mean);
+        ASSERT_FALSE(glosses.empty()) << c.word;
+        EXPECT_NE(std::find(c.first.begin(), c.first.end(), glosses.front()), c.first.end()) << c.word << ": " << mean;
+    }
+}
+
+TEST_F(BuiltDictionary, NoMeaningShowsARefusedGloss) {
+    auto refused = ejdict::RefusedGlosses::parse(ejdict::SourceFile::readText(EJDICT_REFUSED_GLOSSES));
+    ASSERT_FALSE(refused.empty());
+    auto offending = [&](const std::string& word, const std::string& mean) {
+        for (const auto& gloss : glossesOf(mean))
+            if (refused.refuses(gloss)) return word + ": " + gloss + "\n";
+        return std::string();
+    };
+    // the thousand commonest words, and every other row as well
+    std::string found;
+    for (const auto& word : ejdict::CoverageReport::lowerCaseWords(
+             {ejdict::SourceFile::readText(kScowl / "english-words.10"),
+              ejdict::SourceFile::readText(kScowl / "american-words.10")}))
+        found += offending(word, meanOf(word));
+    EXPECT_EQ(found, "");
+
+    auto words = column("SELECT word FROM items ORDER BY item_id");
+    auto means = column("SELECT mean FROM items ORDER BY item_id");
+    ASSERT_EQ(words.size(), means.size());
+    found.clear();
+    for (size_t i = 0; i < words.size(); ++i) found += offending(words[i], means[i]);
+    EXPECT_EQ(found, "");
 }
 
 TEST_F(BuiltDictionary, ShipsItsLicenseBesideIt) {

@@ -13,8 +13,12 @@ using namespace ejdict;
 
 namespace {
 
-FreeDictEntry entry(std::string word, std::string tag, std::vector<std::vector<std::string>> senses) {
-    return {std::move(word), std::move(tag), std::move(senses)};
+FreeDictEntry entry(std::string word, std::string tag, std::vector<std::vector<std::string>> senses,
+                    std::vector<SenseRegister> usages = {}) {
+    FreeDictEntry e{std::move(word), std::move(tag), {}};
+    for (size_t i = 0; i < senses.size(); ++i)
+        e.senses.push_back({std::move(senses[i]), i < usages.size() ? usages[i] : SenseRegister::Plain});
+    return e;
 }
 
 DictionarySources fixture() {
@@ -91,6 +95,45 @@ TEST(DictionaryBuilder, GlossesInflectionsAndExclusions) {
     for (const char* absent : {"runned", "catted", "dog", "ing", "1992", "seeed"})
         EXPECT_FALSE(byWord.count(absent)) << absent;
     for (const auto& [word, mean] : byWord) EXPECT_FALSE(mean.empty()) << word;
+}
+
+// Everyday words as the raw sources give them: FreeDict's senses in
+// alphabetical order of their explanations, EDICT senses beyond the first.
+TEST(DictionaryBuilder, MeaningsLeadWithTheMainSenseAndShowNoSlurs) {
+    using R = SenseRegister;
+    DictionarySources s;
+    s.freeDict = {
+        entry("dog", "n", {{"犬", "狗"}, {"ぶす"}, {"牡犬", "雄犬", "犬"}}),
+        entry("of", "preposition", {{"の前"}, {"の"}, {"の", "の中の"}}),
+        entry("water", "n", {{"水"}}),
+        entry("water", "v", {{"おしっこ", "小便"}, {"水をやる"}}, {R::Marked, R::Plain}),
+        entry("book", "n", {{"本", "ブック"}}),
+        entry("book", "v", {{"スピードを出す"}, {"予約する"}}, {R::Offensive, R::Plain}),
+        entry("house", "n", {{"議院", "家"}, {"家", "家屋", "ハウス"}}),
+        entry("spy", "n", {{"スパイ"}}),
+        entry("pee", "n", {{"おしっこ"}}, {R::Marked}),
+    };
+    for (const char* line : {"犬 [いぬ] /(n) (1) dog/(n) (2) (uk) spy/informer/(P)/",
+                             "醜女 [ぶす] /(n) (derog) (uk) extremely ugly woman/", "家 [いえ] /(n) (1) house/(P)/",
+                             "ハウス /(n) (1) house/(2) (abbr) hothouse/(P)/"})
+        s.edict.push_back(*EdictReader::parseLine(line));
+    s.realWords.add("informer\nhothouse\n", 10);
+    s.refused = RefusedGlosses::parse("ぶす\n");
+    auto byWord = meanings(DictionaryBuilder(s).build());
+
+    const std::map<std::string, std::string> expected{
+        {"dog", "〈名〉犬、牡犬、狗、雄犬"},              // no slur, though FreeDict lists it
+        {"of", "〈前〉の、の前、の中の"},                 // の serves two senses
+        {"water", "〈名〉水/〈動〉水をやる"},             // the colloquial sense yields to a plain one
+        {"book", "〈名〉本、ブック/〈動〉予約する"},      // the slang sense is gone
+        {"house", "〈名〉家、ハウス、議院、家屋"},        // the loan follows the common Japanese word
+        {"spy", "〈名〉スパイ"},                         // 犬 means "spy" only in its second sense
+        {"informer", "〈名〉いぬ"},                      // ... which serves a word nothing else glosses
+        {"pee", "〈名〉おしっこ"},                        // so does a colloquial sense
+        {"hothouse", "〈名〉ハウス"},
+    };
+    for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
+    EXPECT_FALSE(byWord.count("extremely ugly woman"));
 }
 
 TEST(DictionaryBuilder, NumbersRowsInWordOrderTheSameEveryTime) {

@@ -45,3 +45,53 @@ TEST(MeaningComposer, LabelsPartsOrdersByWeightAndCapsTheGlosses) {
     EXPECT_EQ(MeaningComposer::text(MeaningComposer::select(*table.find("go"), nullptr, two)), "〈名〉番/〈動〉行く");
     EXPECT_TRUE(MeaningComposer::select({}, nullptr).empty());
 }
+
+TEST(MeaningComposer, FallbackGlossesServeOnlyAWordWithoutTrustedOnes) {
+    GlossTable table;
+    table.add("informer", PartOfSpeech::Noun, "いぬ", {2, GlossSource::Edict, GlossTier::Fallback});
+    table.add("informer", PartOfSpeech::Noun, "密告者", {1, GlossSource::FreeDict, GlossTier::Fallback});
+    EXPECT_EQ(MeaningComposer::text(MeaningComposer::select(*table.find("informer"), nullptr)), "〈名〉いぬ、密告者");
+
+    table.add("spy", PartOfSpeech::Noun, "いぬ", {9, GlossSource::Edict, GlossTier::Fallback});
+    table.add("spy", PartOfSpeech::Verb, "見張る", {9, GlossSource::Edict, GlossTier::Fallback});
+    table.add("spy", PartOfSpeech::Noun, "スパイ", 1, GlossSource::FreeDict);
+    EXPECT_EQ(MeaningComposer::text(MeaningComposer::select(*table.find("spy"), nullptr)), "〈名〉スパイ");
+}
+
+TEST(MeaningComposer, KatakanaLoansFollowJapaneseWordsThatAreAttested) {
+    struct Gloss {
+        const char* japanese;
+        double weight;
+        bool common;
+    };
+    struct Case {
+        std::vector<Gloss> glosses;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // a common Japanese word leads a heavier loan; an uncommon lighter one does not
+        {{{"ハウス", 8, true}, {"家", 5, true}, {"家屋", 3, false}}, "〈名〉家、ハウス、家屋"},
+        {{{"テレビ", 9, true}, {"電視", 3.6, false}}, "〈名〉テレビ、電視"},
+        // a common word far below the loan's weight stays behind it
+        {{{"パン", 7.7, true}, {"食パン", 2.8, true}}, "〈名〉パン、食パン"},
+        // a heavier Japanese word leads anyway
+        {{{"ブック", 3, true}, {"本", 8, false}}, "〈名〉本、ブック"},
+        {{{"ペン", 4, true}}, "〈名〉ペン"},
+    };
+    for (const auto& c : cases) {
+        GlossTable table;
+        for (const auto& g : c.glosses)
+            table.add("w", PartOfSpeech::Noun, g.japanese, {g.weight, GlossSource::Edict, GlossTier::Trusted, g.common});
+        EXPECT_EQ(MeaningComposer::text(MeaningComposer::select(*table.find("w"), nullptr)), c.expected)
+            << c.glosses.front().japanese;
+    }
+}
+
+TEST(GlossTable, LeavesOutRefusedGlosses) {
+    auto refused = RefusedGlosses::parse("ぶす\nくそ*\n");
+    GlossTable table(&refused);
+    EXPECT_FALSE(table.add("dog", PartOfSpeech::Noun, "ぶす", 5, GlossSource::FreeDict));
+    EXPECT_FALSE(table.add("damn", PartOfSpeech::Interjection, " くそったれ ", 5, GlossSource::Edict));
+    EXPECT_TRUE(table.add("smoke", PartOfSpeech::Verb, "いぶす", 5, GlossSource::Edict));
+    EXPECT_EQ(table.find("dog"), nullptr);
+}

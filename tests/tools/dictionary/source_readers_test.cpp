@@ -3,6 +3,7 @@
 #include "ejdict/edict_reader.h"
 #include "ejdict/freedict_reader.h"
 #include "ejdict/headword_rules.h"
+#include "ejdict/refused_glosses.h"
 #include "ejdict/scowl_word_list.h"
 #include "ejdict/source_file.h"
 #include "ejdict/source_loader.h"
@@ -32,21 +33,75 @@ std::string gzip(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::vector<std::string>> glossesOf(const FreeDictEntry& entry) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& sense : entry.senses) out.push_back(sense.glosses);
+    return out;
+}
+
+}  // namespace
+
 TEST(FreeDictReader, ReadsTranslationsPerSenseAndSkipsTheEnglishExplanations) {
     auto cat = FreeDictReader::parseEntry(
         "cat //kat// //kæt// <n>\n猫 2.\ndomestic species\n 3.\nmember of the family Felidae\n");
     EXPECT_EQ(cat.headword, "cat");
     EXPECT_EQ(cat.posTag, "n");
-    EXPECT_EQ(cat.senses, (std::vector<std::vector<std::string>>{{"猫"}}));
+    EXPECT_EQ(glossesOf(cat), (std::vector<std::vector<std::string>>{{"猫"}}));
 
     auto go = FreeDictReader::parseEntry(
         "go //ɡoʊ// <v>\n1. 動く, 行く\nof a machine, to work\n2. 崩れる\nto be destroyed\n10. CPU, 道\nx\n");
-    EXPECT_EQ(go.senses, (std::vector<std::vector<std::string>>{{"動く", "行く"}, {"崩れる"}, {"道"}}));
+    EXPECT_EQ(glossesOf(go), (std::vector<std::vector<std::string>>{{"動く", "行く"}, {"崩れる"}, {"道"}}));
 
     auto london = FreeDictReader::parseEntry("London <pn>\nロンドン\ncapital\n");
     EXPECT_EQ(london.headword, "London");
     EXPECT_EQ(london.posTag, "pn");
     EXPECT_EQ(FreeDictReader::parseEntry("Adam's apple /ˈadəm/ <n>\n喉仏\n").headword, "Adam's apple");
+}
+
+TEST(FreeDictReader, UsageLabelsOfTheExplanationGiveTheRegister) {
+    using R = SenseRegister;
+    const std::pair<const char*, R> cases[] = {
+        {"slang: to travel very fast", R::Offensive},
+        {"slang, US: dangerous", R::Offensive},
+        {"(vulgar, slang) to have sex", R::Offensive},
+        {"(politics, neologism, slang, derogatory) Russian fascism", R::Offensive},
+        {"black person (derogatory)", R::Offensive},
+        {"offensive term for a Japanese person", R::Offensive},
+        {"derogatory slur for an Asian person", R::Offensive},
+        {"ethnic slur for Koreans", R::Offensive},
+        {"colloquial: to urinate", R::Marked},
+        {"informal: a father", R::Marked},
+        {"(obsolete) judgment", R::Marked},
+        {"offensive speech", R::Plain},
+        {"non-vulgar expression of contempt", R::Plain},
+        {"inoffensive", R::Plain},
+        {"computing: a file", R::Plain},
+        {"to pour water into the soil: see also irrigate", R::Plain},
+        {"(transitive) to date", R::Plain},
+        {"", R::Plain},
+    };
+    for (const auto& [explanation, expected] : cases)
+        EXPECT_EQ(FreeDictReader::registerOf(explanation), expected) << explanation;
+}
+
+TEST(FreeDictReader, ASenseTakesTheMildestRegisterOfItsExplanations) {
+    auto water = FreeDictReader::parseEntry(
+        "water <v>\n1. おしっこ, 小便\ncolloquial: to urinate\n2. 水で割る\ndilute\n3. 水をやる 2.\n"
+        "to pour water\n 3.\nslang: to provide (animals) with water\n");
+    ASSERT_EQ(water.senses.size(), 3u);
+    EXPECT_EQ(water.senses[0].usage, SenseRegister::Marked);
+    EXPECT_EQ(water.senses[1].usage, SenseRegister::Plain);
+    EXPECT_EQ(water.senses[2].glosses, std::vector<std::string>{"水をやる"});
+    EXPECT_EQ(water.senses[2].usage, SenseRegister::Plain);  // one of its uses is plain
+
+    // 牛 serves the animal and an insult alike: the animal keeps it
+    auto cow = FreeDictReader::parseEntry("cow <n>\n1. 牛 2.\nany domestic bovine\n 3.\nderogatory: despicable woman\n"
+                                          "2. ぶす\ndull, unattractive woman\n3. 雌牛\nslang: a woman\n");
+    ASSERT_EQ(cow.senses.size(), 3u);
+    EXPECT_EQ(cow.senses[0].usage, SenseRegister::Plain);
+    EXPECT_EQ(cow.senses[2].usage, SenseRegister::Offensive);
 }
 
 TEST(FreeDictReader, FollowsTheIndexAndDropsBadOrEmptyEntries) {
@@ -172,6 +227,24 @@ TEST(SourceLoader, ReadsTheSupplementAndNamesABadLine) {
         FAIL() << "a line without a tab was accepted";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+}
+
+TEST(RefusedGlosses, MatchesWholeGlossesOrWhereTheStarsAllow) {
+    auto refused = RefusedGlosses::parse("# slurs\n\nぶす\nくそ*\n*くそ\n*ちくしょう*\n");
+    for (const char* gloss : {"ぶす", "くそ", "くそったれ", "犬のくそ", "こんちくしょうめ"})
+        EXPECT_TRUE(refused.refuses(gloss)) << gloss;
+    for (const char* gloss : {"いぶす", "ぶすっと", "ひゃくそく", "ほくそ笑む", "犬", ""})
+        EXPECT_FALSE(refused.refuses(gloss)) << gloss;
+    EXPECT_FALSE(RefusedGlosses().refuses("ぶす"));
+
+    for (const char* bad : {"ぶす\n*\n", "**\n", "\xE3\x81\n"}) {
+        try {
+            RefusedGlosses::parse(bad);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("line"), std::string::npos) << e.what();
+        }
     }
 }
 

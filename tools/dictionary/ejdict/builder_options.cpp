@@ -7,7 +7,7 @@ namespace ejdict {
 std::string BuilderOptions::usage() {
     return "usage: ejdict_builder [--output FILE] [--license-output FILE] [--freedict-index FILE]\n"
            "       [--freedict-dict FILE] [--edict FILE] [--wordnet DIR] [--scowl DIR] [--scowl-max-size N]\n"
-           "       [--supplement FILE] [--attribution FILE] [--license-source FILE]...\n";
+           "       [--supplement FILE] [--refused FILE] [--attribution FILE] [--license-source FILE]...\n";
 }
 
 BuilderOptions BuilderOptions::parse(const std::vector<std::string>& args) {
@@ -25,6 +25,7 @@ BuilderOptions BuilderOptions::parse(const std::vector<std::string>& args) {
         else if (flag == "--wordnet") options.wordNet = value;
         else if (flag == "--scowl") options.scowl = value;
         else if (flag == "--supplement") options.supplement = value;
+        else if (flag == "--refused") options.refused = value;
         else if (flag == "--attribution") options.attribution = value;
         else if (flag == "--scowl-max-size") {
             try {

@@ -15,6 +15,7 @@ struct BuilderOptions {
     std::filesystem::path scowl = "/usr/share/dict/scowl";
     int scowlMaxSize = 70;  // beyond this SCOWL lists rarities such as "runned"
     std::filesystem::path supplement;  // optional: word TAB meaning
+    std::filesystem::path refused;     // optional: Japanese glosses to leave out
     std::filesystem::path attribution;  // optional: text put first in the license file
     // Copyright files copied into the license file, in order.
     std::vector<std::filesystem::path> licenseSources{

@@ -13,15 +13,18 @@ namespace ejdict {
 
 namespace {
 
-constexpr double kFreeDictWeight = 3.0;
+// A FreeDict sense's first gloss outweighs any one EDICT entry, so it leads
+// unless EDICT agrees with another of FreeDict's glosses.
+constexpr double kFreeDictWeight = 4.5;
+constexpr double kFurtherSenseShare = 0.25;  // of a gloss's weight in each further sense it serves
 constexpr size_t kMaxNoteGroups = 3;
 
 bool contains(const std::vector<PartOfSpeech>& parts, PartOfSpeech pos) {
     return std::find(parts.begin(), parts.end(), pos) != parts.end();
 }
 
-bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
-bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+bool isHiragana(char32_t c) { return TextEncoding::isHiragana(c); }
+bool isKatakana(char32_t c) { return TextEncoding::isKatakana(c); }
 
 // A Japanese verb ends in kana of its own (走る, 行く); a verb gloss ending
 // in kanji or katakana is a noun that needs suru: 解決 -> 解決する.
@@ -33,7 +36,8 @@ std::string asVerb(const std::string& gloss) {
 
 }  // namespace
 
-DictionaryBuilder::DictionaryBuilder(const DictionarySources& sources) : sources_(sources) {}
+DictionaryBuilder::DictionaryBuilder(const DictionarySources& sources)
+    : sources_(sources), glosses_(&sources.refused) {}
 
 std::vector<DictionaryRow> DictionaryBuilder::build() {
     collectFreeDict();
@@ -61,19 +65,44 @@ std::vector<DictionaryRow> DictionaryBuilder::build() {
     return result;
 }
 
+// FreeDict lists an entry's senses alphabetically by their English
+// explanation, so a sense's place says nothing of how common it is; a gloss
+// that serves several senses is central to the word ("dog": 犬 serves the
+// animal, the male and the scoundrel; "of": の serves more uses than の前).
+// Within a sense the first gloss leads.
 void DictionaryBuilder::collectFreeDict() {
     for (const auto& entry : sources_.freeDict) {
         auto pos = entry.posTag.empty() ? std::optional(PartOfSpeech::Other) : fromFreeDictTag(entry.posTag);
         if (!pos || !HeadwordRules::isUsable(entry.headword)) continue;
         auto& parts = freeDictParts_[entry.headword];
         if (!contains(parts, *pos)) parts.push_back(*pos);
-        for (size_t s = 0; s < entry.senses.size(); ++s)
-            for (size_t g = 0; g < entry.senses[s].size(); ++g) {
-                double weight = kFreeDictWeight / (1 + 0.3 * static_cast<double>(s)) / (1 + 0.2 * static_cast<double>(g));
-                const std::string& gloss = entry.senses[s][g];
-                glosses_.add(entry.headword, *pos, *pos == PartOfSpeech::Verb ? asVerb(gloss) : gloss, weight,
-                             GlossSource::FreeDict);
+        struct Credit {
+            std::string gloss;
+            double best = 0, rest = 0;  // the best sense's weight; the sum of the others'
+            double weight() const { return best + kFurtherSenseShare * rest; }
+        };
+        std::vector<Credit> plain, marked;  // in first-seen order
+        auto credit = [](std::vector<Credit>& glosses, const std::string& gloss, double w) {
+            auto at = std::find_if(glosses.begin(), glosses.end(), [&](const Credit& c) { return c.gloss == gloss; });
+            if (at == glosses.end()) {
+                glosses.push_back({gloss, w, 0});
+            } else {
+                at->rest += std::min(at->best, w);
+                at->best = std::max(at->best, w);
             }
+        };
+        for (const auto& sense : entry.senses) {
+            if (sense.usage == SenseRegister::Offensive) continue;
+            for (size_t g = 0; g < sense.glosses.size(); ++g) {
+                const std::string& gloss = sense.glosses[g];
+                credit(sense.usage == SenseRegister::Plain ? plain : marked,
+                       *pos == PartOfSpeech::Verb ? asVerb(gloss) : gloss,
+                       kFreeDictWeight / (1 + 0.2 * static_cast<double>(g)));
+            }
+        }
+        for (const auto& c : plain) glosses_.add(entry.headword, *pos, c.gloss, c.weight(), GlossSource::FreeDict);
+        for (const auto& c : marked)
+            glosses_.add(entry.headword, *pos, c.gloss, {c.weight(), GlossSource::FreeDict, GlossTier::Fallback});
     }
 }
 

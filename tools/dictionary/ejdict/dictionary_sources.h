@@ -3,6 +3,7 @@
 // by SourceLoader, or by hand in tests.
 #include "ejdict/edict_reader.h"
 #include "ejdict/freedict_reader.h"
+#include "ejdict/refused_glosses.h"
 #include "ejdict/scowl_word_list.h"
 #include "ejdict/wordnet_lexicon.h"
 
@@ -22,6 +23,7 @@ struct DictionarySources {
     WordNetLexicon wordNet;
     ScowlWordList realWords;  // the spellings inflected forms must have
     std::vector<SupplementEntry> supplement;  // our own meanings; they replace generated ones
+    RefusedGlosses refused;  // Japanese no generated meaning may show
 };
 
 }  // namespace ejdict

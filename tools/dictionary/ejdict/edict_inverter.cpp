@@ -10,12 +10,16 @@ namespace ejdict {
 
 namespace {
 
-constexpr std::array<std::string_view, 28> kSkippedTags{
-    "arch", "obs", "obsc", "rare", "vulg", "X",   "sl",  "net-sl", "m-sl", "male-sl",
-    "derog", "chn", "iK",  "ik",   "oK",   "io",  "ok",  "ksb",    "ktb",  "kyb",
-    "osb",  "hob", "tsb",  "thb",  "tsug", "kyu", "rkb", "nab"};
-constexpr std::array<std::string_view, 14> kStyleTags{"col", "joc",  "poet", "dated", "abbr", "yoji", "on-mim",
-                                                      "id",  "proverb", "hon", "hum", "fem", "male", "litf"};
+constexpr std::array<std::string_view, 25> kSkippedTags{
+    "arch", "obs", "obsc", "rare", "vulg", "X",   "sl",  "net-sl", "m-sl", "male-sl", "derog", "chn", "ik",
+    "ok",   "ksb", "ktb",  "kyb",  "osb",  "hob", "tsb", "thb",    "tsug", "kyu",     "rkb",   "nab"};
+// Irregular or outdated kanji spellings: wrong to show, but the sense is sound
+// when it is shown in kana (為る, usually written する, is "to do").
+constexpr std::array<std::string_view, 3> kKanjiSpellingTags{"iK", "oK", "io"};
+constexpr std::array<std::string_view, 12> kStyleTags{"poet", "dated", "abbr", "yoji", "on-mim", "id",
+                                                      "proverb", "hon", "hum", "fem", "male", "litf"};
+// colloquial and joking senses: what a word gets only when nothing else serves
+constexpr std::array<std::string_view, 2> kMarkedTags{"col", "joc"};
 constexpr double kStyleFactor = 0.3;
 constexpr double kFieldFactor = 0.7;  // technical fields: (comp), (med), (math), ...
 
@@ -75,12 +79,19 @@ EdictInverter::Headword EdictInverter::headwordOf(std::string_view gloss) {
     return head;
 }
 
+GlossTier EdictInverter::tierOf(const EdictSense& sense, size_t senseIndex) {
+    if (senseIndex > 0) return GlossTier::Fallback;
+    for (const auto& tag : sense.tags)
+        if (contains(kMarkedTags, tag)) return GlossTier::Fallback;
+    return GlossTier::Trusted;
+}
+
 double EdictInverter::tagFactor(const EdictSense& sense) {
     double factor = 1;
     for (const auto& tag : sense.tags) {
         if (contains(kSkippedTags, tag)) return 0;
-        if (contains(kStyleTags, tag)) factor *= kStyleFactor;
-        else if (tag != "uk") factor *= kFieldFactor;
+        if (contains(kStyleTags, tag) || contains(kMarkedTags, tag)) factor *= kStyleFactor;
+        else if (tag != "uk" && !contains(kKanjiSpellingTags, tag)) factor *= kFieldFactor;
     }
     return factor;
 }
@@ -91,8 +102,13 @@ size_t EdictInverter::add(const EdictEntry& entry, GlossTable& table) const {
         const EdictSense& sense = entry.senses[s];
         double factor = tagFactor(sense);
         if (factor <= 0) continue;
+        GlossTier tier = tierOf(sense, s);
         // "(uk)": usually written in kana, so show the reading
-        std::string japanese = sense.hasTag("uk") && !entry.reading.empty() ? entry.reading : entry.headword;
+        bool kana = sense.hasTag("uk") && !entry.reading.empty();
+        if (!kana && std::any_of(sense.tags.begin(), sense.tags.end(),
+                                 [](const auto& t) { return contains(kKanjiSpellingTags, t); }))
+            continue;
+        std::string japanese = kana ? entry.reading : entry.headword;
         for (size_t g = 0; g < sense.glosses.size(); ++g) {
             Headword head = headwordOf(sense.glosses[g]);
             if (head.text.empty() || !known_(head.text)) continue;
@@ -118,7 +134,7 @@ size_t EdictInverter::add(const EdictEntry& entry, GlossTable& table) const {
 
             double weight = (entry.common ? 4.0 : 1.5) * factor / (1 + 0.5 * static_cast<double>(s)) /
                             (1 + 0.5 * static_cast<double>(g)) * (head.trimmed ? 0.8 : 1.0);
-            if (table.add(head.text, *pos, gloss, weight, GlossSource::Edict)) ++added;
+            if (table.add(head.text, *pos, gloss, {weight, GlossSource::Edict, tier, entry.common})) ++added;
         }
     }
     return added;

@@ -1,8 +1,11 @@
 #pragma once
 // Reads EDICT backwards: every English gloss that is itself an English
 // headword ("cat", "to go") becomes a Japanese gloss of that headword, weighted
-// by how central it is to the entry: common entries, first senses and first
-// glosses count most; archaic, slang and children's senses are skipped.
+// by how central it is to the entry: common entries and first glosses count
+// most; archaic, slang, vulgar, derogatory and children's senses are skipped.
+// Only the entry's first sense is trusted to name what the Japanese word
+// means: 犬 is first "dog", and only later "informer", so it is no trusted
+// gloss of "informer". Later and colloquial senses are fallback glosses.
 #include "ejdict/edict_reader.h"
 #include "ejdict/gloss_table.h"
 
@@ -31,6 +34,7 @@ public:
     static Headword headwordOf(std::string_view gloss);
     // 0 for senses to skip, else the factor the sense's tags give.
     static double tagFactor(const EdictSense& sense);
+    static GlossTier tierOf(const EdictSense& sense, size_t senseIndex);
 
 private:
     KnownWord known_;

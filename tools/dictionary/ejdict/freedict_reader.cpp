@@ -3,6 +3,7 @@
 #include "ejdict/text_encoding.h"
 #include "ejdict/text_tools.h"
 
+#include <initializer_list>
 #include <unordered_set>
 
 namespace ejdict {
@@ -29,12 +30,53 @@ std::string_view withoutTrailingNumber(std::string_view text) {
     return TextTools::trim(text.substr(0, i - 1));
 }
 
-void addTranslations(std::vector<std::string>& sense, std::string_view line) {
+void addTranslations(std::vector<std::string>& glosses, std::string_view line) {
     for (auto part : TextTools::split(line, ", ")) {
         auto gloss = TextTools::trim(part);
-        if (TextEncoding::hasJapanese(gloss)) sense.emplace_back(gloss);
+        if (TextEncoding::hasJapanese(gloss)) glosses.emplace_back(gloss);
     }
 }
+
+bool isLabelText(std::string_view text) {
+    if (text.empty() || text.size() > 40) return false;
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || c == ',' || c == '-')) return false;
+    return true;
+}
+
+// The usage labels of an explanation: "slang, US: ..." and "(vulgar, slang) ..."
+// in front, "... (derogatory)" at the end.
+std::vector<std::string> labelsOf(std::string_view explanation) {
+    std::vector<std::string_view> lists;
+    std::string_view text = TextTools::trim(explanation);
+    if (TextTools::startsWith(text, "(")) {
+        size_t close = text.find(')');
+        if (close != std::string_view::npos) lists.push_back(text.substr(1, close - 1));
+    } else if (size_t colon = text.find(':'); colon != std::string_view::npos && isLabelText(text.substr(0, colon))) {
+        lists.push_back(text.substr(0, colon));
+    }
+    if (TextTools::endsWith(text, ")")) {
+        size_t open = text.rfind('(');
+        if (open != std::string_view::npos && open > 0) lists.push_back(text.substr(open + 1, text.size() - open - 2));
+    }
+    std::vector<std::string> words;
+    for (auto list : lists)
+        for (auto label : TextTools::split(list, ','))
+            for (auto word : TextTools::split(TextTools::trim(label), ' '))
+                if (!word.empty()) words.push_back(TextTools::toLowerAscii(word));
+    return words;
+}
+
+bool anyOf(const std::vector<std::string>& words, std::initializer_list<std::string_view> wanted) {
+    for (const auto& w : words)
+        for (auto x : wanted)
+            if (w == x) return true;
+    return false;
+}
+
+// Explanations hold several uses when one Japanese line serves them all
+// ("牛": a bovine, and a despicable woman): the mildest use decides.
+SenseRegister mildest(SenseRegister a, SenseRegister b) { return a < b ? a : b; }
 
 }  // namespace
 
@@ -51,6 +93,19 @@ std::optional<uint64_t> FreeDictReader::decodeNumber(std::string_view digits) {
     return value;
 }
 
+SenseRegister FreeDictReader::registerOf(std::string_view explanation) {
+    auto labels = labelsOf(explanation);
+    std::string lower = TextTools::toLowerAscii(TextTools::trim(explanation));
+    for (std::string_view opening : {"derogatory", "vulgar", "offensive term", "offensive slang", "ethnic slur"})
+        if (TextTools::startsWith(lower, opening)) return SenseRegister::Offensive;
+    if (anyOf(labels, {"slang", "vulgar", "derogatory", "offensive", "pejorative", "obscene", "slur", "disparaging"}))
+        return SenseRegister::Offensive;
+    if (anyOf(labels, {"colloquial", "informal", "archaic", "obsolete", "dated", "euphemistic", "childish",
+                       "humorous", "jocular", "nonstandard", "rare"}))
+        return SenseRegister::Marked;
+    return SenseRegister::Plain;
+}
+
 FreeDictEntry FreeDictReader::parseEntry(std::string_view text) {
     FreeDictEntry entry;
     auto lines = TextTools::splitLines(text);
@@ -64,19 +119,28 @@ FreeDictEntry FreeDictReader::parseEntry(std::string_view text) {
     size_t end = std::min(head.find(" /"), head.find(" <"));
     entry.headword = TextTools::trim(head.substr(0, end));
 
-    // The first body line and every numbered line hold Japanese; the lines
-    // between them explain the sense in English.
-    bool first = true;
+    // The first body line and every numbered line with text hold Japanese;
+    // the lines between them explain the sense in English. A bare number
+    // (" 3.") numbers a further explanation of the same Japanese.
+    bool explained = false;  // the current sense has an explanation yet
     for (size_t i = 1; i < lines.size(); ++i) {
         std::string_view line = TextTools::trim(lines[i]);
         if (line.empty()) continue;
         size_t number = senseNumberLength(line);
-        if (number == 0 && !first) continue;
-        if (number > 0 || first) entry.senses.emplace_back();
-        first = false;
-        addTranslations(entry.senses.back(), withoutTrailingNumber(TextTools::trim(line.substr(number))));
+        std::string_view rest = TextTools::trim(line.substr(number));
+        if (number > 0 && rest.empty() && !entry.senses.empty()) continue;
+        if (number > 0 || entry.senses.empty()) {
+            entry.senses.emplace_back();
+            explained = false;
+            addTranslations(entry.senses.back().glosses, withoutTrailingNumber(rest));
+            continue;
+        }
+        auto& sense = entry.senses.back();
+        SenseRegister usage = registerOf(line);
+        sense.usage = explained ? mildest(sense.usage, usage) : usage;
+        explained = true;
     }
-    std::erase_if(entry.senses, [](const auto& sense) { return sense.empty(); });
+    std::erase_if(entry.senses, [](const auto& sense) { return sense.glosses.empty(); });
     return entry;
 }
 

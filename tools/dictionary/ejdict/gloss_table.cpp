@@ -20,19 +20,23 @@ std::optional<std::string> GlossTable::cleanJapanese(std::string_view raw) {
     return std::string(gloss);
 }
 
-bool GlossTable::add(std::string_view word, PartOfSpeech pos, std::string_view japanese, double weight,
-                     GlossSource source) {
+bool GlossTable::add(std::string_view word, PartOfSpeech pos, std::string_view japanese,
+                     const GlossEvidence& evidence) {
     auto gloss = cleanJapanese(japanese);
-    if (!gloss || word.empty() || weight <= 0) return false;
+    if (!gloss || word.empty() || evidence.weight <= 0 || (refused_ && refused_->refuses(*gloss))) return false;
     auto& candidates = words_[std::string(word)];
     auto at = std::find_if(candidates.begin(), candidates.end(),
                            [&](const GlossCandidate& c) { return c.pos == pos && c.japanese == *gloss; });
     if (at == candidates.end()) {
-        candidates.push_back({pos, *gloss, 0, 0, next_++});
+        candidates.push_back({pos, *gloss, 0, 0, 0, next_++, false});
         at = candidates.end() - 1;
     }
-    double& slot = source == GlossSource::FreeDict ? at->freeDictWeight : at->edictWeight;
-    slot = std::max(slot, weight);
+    bool trusted = evidence.tier == GlossTier::Trusted;
+    double& slot = !trusted                                   ? at->fallbackWeight
+                   : evidence.source == GlossSource::FreeDict ? at->freeDictWeight
+                                                              : at->edictWeight;
+    slot = std::max(slot, evidence.weight);
+    at->common |= trusted && evidence.common;
     return true;
 }
 

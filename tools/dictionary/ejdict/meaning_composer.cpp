@@ -8,44 +8,83 @@ namespace ejdict {
 
 namespace {
 
+struct Scored {
+    const GlossCandidate* candidate;
+    double weight;
+    bool loan;         // katakana only: ハウス, ブック
+    size_t rank = 0;   // place among its part of speech's glosses
+};
+
 struct Group {
     PartOfSpeech pos;
-    std::vector<const GlossCandidate*> candidates;  // best first
-    std::vector<const GlossCandidate*> chosen;
+    std::vector<Scored*> candidates;  // by rank
+    std::vector<const Scored*> chosen;
     double score = 0;
     size_t order = 0;
 };
 
-bool better(const GlossCandidate* a, const GlossCandidate* b) {
-    if (a->weight() != b->weight()) return a->weight() > b->weight();
-    return a->order < b->order;
+bool heavier(const Scored* a, const Scored* b) {
+    if (a->weight != b->weight) return a->weight > b->weight;
+    return a->candidate->order < b->candidate->order;
+}
+
+// Within a part of speech a katakana loan follows every Japanese word that
+// outweighs it, and every one EDICT counts as a common word that has at least
+// half its weight: 家 before ハウス, 本 before ブック, 寝台 before ベッド; but
+// テレビ before 電視 and バス before 乗合自動車 (rare words the dictionaries
+// barely attest), パン before 食パン. Candidates come heaviest first.
+constexpr double kCommonShare = 0.5;
+
+bool precedesLoan(const Scored* native, const Scored* loan) {
+    return native->weight >= loan->weight * (native->candidate->common ? kCommonShare : 1.0);
+}
+
+void rankLoansAfterNativeWords(std::vector<Scored*>& candidates) {
+    std::vector<Scored*> native, loans, ranked;
+    for (auto* c : candidates) (c->loan ? loans : native).push_back(c);
+    size_t n = 0, l = 0;
+    while (n < native.size() || l < loans.size()) {
+        bool nativeFirst = l == loans.size() || (n < native.size() && precedesLoan(native[n], loans[l]));
+        ranked.push_back(nativeFirst ? native[n++] : loans[l++]);
+    }
+    for (size_t i = 0; i < ranked.size(); ++i) ranked[i]->rank = i;
+    candidates = std::move(ranked);
 }
 
 }  // namespace
 
 std::vector<MeaningGroup> MeaningComposer::select(const std::vector<GlossCandidate>& candidates,
                                                   const PosBonus& bonus, const MeaningLimits& limits) {
+    // Fallback glosses count only for a word without any trusted one.
+    bool trusted = std::any_of(candidates.begin(), candidates.end(), [](const auto& c) { return c.weight() > 0; });
+    std::vector<Scored> scored;
+    scored.reserve(candidates.size());
+    for (const auto& c : candidates) {
+        double weight = trusted ? c.weight() : c.fallbackWeight;
+        if (weight > 0) scored.push_back({&c, weight, TextEncoding::isKatakanaWord(c.japanese), 0});
+    }
     double top = 0;
-    for (const auto& c : candidates) top = std::max(top, c.weight());
+    for (const auto& s : scored) top = std::max(top, s.weight);
     if (top <= 0) return {};
 
     std::vector<Group> groups;
-    for (const auto& c : candidates) {
-        if (c.weight() < limits.keepRatio * top) continue;
-        auto at = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.pos == c.pos; });
+    for (auto& s : scored) {
+        if (s.weight < limits.keepRatio * top) continue;
+        auto at = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.pos == s.candidate->pos; });
         if (at == groups.end()) {
-            groups.push_back({c.pos, {}, {}, 0, c.order});
+            groups.push_back({s.candidate->pos, {}, {}, 0, s.candidate->order});
             at = groups.end() - 1;
         }
-        at->candidates.push_back(&c);
-        at->order = std::min(at->order, c.order);
+        at->candidates.push_back(&s);
+        at->order = std::min(at->order, s.candidate->order);
     }
     // A part of speech ranks by its best glosses, not by how many it has.
     for (auto& g : groups) {
-        std::sort(g.candidates.begin(), g.candidates.end(), better);
+        std::sort(g.candidates.begin(), g.candidates.end(), heavier);
         double share = 1;
-        for (size_t i = 0; i < g.candidates.size() && i < 3; ++i, share /= 2) g.score += share * g.candidates[i]->weight();
+        for (size_t i = 0; i < g.candidates.size() && i < 3; ++i, share /= 2) g.score += share * g.candidates[i]->weight;
         g.score *= bonus ? bonus(g.pos) : 1.0;
+        rankLoansAfterNativeWords(g.candidates);
     }
     std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
         return a.score != b.score ? a.score > b.score : a.order < b.order;
@@ -56,8 +95,8 @@ std::vector<MeaningGroup> MeaningComposer::select(const std::vector<GlossCandida
     // to the strongest remaining glosses, while the text stays short.
     size_t length = 0;
     size_t count = 0;
-    auto take = [&](Group& g, const GlossCandidate* c) {
-        size_t extra = TextEncoding::codePointCount(c->japanese) + 1 + (g.chosen.empty() ? 4 : 0);
+    auto take = [&](Group& g, const Scored* c) {
+        size_t extra = TextEncoding::codePointCount(c->candidate->japanese) + 1 + (g.chosen.empty() ? 4 : 0);
         if (count > 0 && (count >= limits.maxGlosses || length + extra > limits.maxCodePoints)) return false;
         g.chosen.push_back(c);
         length += extra;
@@ -65,19 +104,19 @@ std::vector<MeaningGroup> MeaningComposer::select(const std::vector<GlossCandida
         return true;
     };
     for (auto& g : groups) take(g, g.candidates.front());
-    std::vector<std::pair<Group*, const GlossCandidate*>> rest;
+    std::vector<std::pair<Group*, const Scored*>> rest;
     for (auto& g : groups)
         if (!g.chosen.empty())
             for (size_t i = 1; i < g.candidates.size(); ++i) rest.emplace_back(&g, g.candidates[i]);
-    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return better(a.second, b.second); });
+    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return heavier(a.second, b.second); });
     for (auto& [g, c] : rest) take(*g, c);
 
     std::vector<MeaningGroup> result;
     for (auto& g : groups) {
         if (g.chosen.empty()) continue;
-        std::sort(g.chosen.begin(), g.chosen.end(), better);
+        std::sort(g.chosen.begin(), g.chosen.end(), [](const Scored* a, const Scored* b) { return a->rank < b->rank; });
         MeaningGroup group{g.pos, {}};
-        for (const auto* c : g.chosen) group.glosses.push_back(c->japanese);
+        for (const auto* c : g.chosen) group.glosses.push_back(c->candidate->japanese);
         result.push_back(std::move(group));
     }
     return result;

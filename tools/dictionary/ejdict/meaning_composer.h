@@ -3,6 +3,8 @@
 // "〈名〉猫/〈動〉吐く". Parts of speech are joined by "/" (the popup breaks the
 // line there), glosses of one part by "、". Weak glosses (far below the best
 // one) are left out and the count is capped, so a meaning stays a few lines.
+// Within a part of speech Japanese words lead and katakana loans follow
+// unless they are far better attested (テレビ, バス).
 #include "ejdict/gloss_table.h"
 
 #include <functional>

@@ -80,6 +80,13 @@ DictionarySources SourceLoader::load(const BuilderOptions& options) {
             throw std::runtime_error(options.supplement.string() + ": " + e.what());
         }
     }
+    if (!options.refused.empty()) {
+        try {
+            sources.refused = RefusedGlosses::parse(SourceFile::readText(options.refused));
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(options.refused.string() + ": " + e.what());
+        }
+    }
     return sources;
 }
 

@@ -107,6 +107,17 @@ bool TextEncoding::hasJapanese(std::string_view utf8) {
     return false;
 }
 
+bool TextEncoding::isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+
+bool TextEncoding::isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
+bool TextEncoding::isKatakanaWord(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    for (size_t pos = 0; pos < utf8.size();)
+        if (!isKatakana(decode(utf8, pos))) return false;
+    return true;
+}
+
 size_t TextEncoding::codePointCount(std::string_view utf8) {
     size_t count = 0;
     for (size_t pos = 0; pos < utf8.size(); ++count) decode(utf8, pos);

@@ -24,6 +24,10 @@ public:
     // Kana, kanji or the iteration mark: what makes a gloss Japanese.
     static bool isJapanese(char32_t c);
     static bool hasJapanese(std::string_view utf8);
+    static bool isHiragana(char32_t c);
+    static bool isKatakana(char32_t c);  // with ー, ・ and the half-width forms
+    // Katakana only, as loan words are written: ハウス, コーヒー.
+    static bool isKatakanaWord(std::string_view utf8);
     static size_t codePointCount(std::string_view utf8);
 };
 
