@@ -1,20 +1,34 @@
-// Drawing cost of a busy stage frame with SDL's software renderer off screen
-// (the slowest back end the game runs on): about 150 sprites (backdrop,
-// ground, masks, blocks, animals) and 60 block letters, the letters pulsing so
-// their sizes change every frame. Each iteration draws and finishes one frame;
-// median_ms and p99_ms are over the iterations' own timings.
-// RenderFirstFrameColdStart: the same stage's first frame from nothing.
-//   build/bench_pellume --benchmark_filter=Render
+// Drawing cost of the software compositor off screen at 540 x 960 (the
+// slowest back end the game runs on). Each timed frame draws and finishes one
+// frame; median_ms and p99_ms are over the frames' own CPU times.
+//   RenderGameSceneBusiestFrame  the game scene at its busiest: a seven-letter
+//       word breaking, 20 blocks falling, three floating texts rising, the
+//       status bar and controls, the start window gone (target p99 <= 2 ms)
+//   RenderGameSceneFirstFrame    that scene loaded and drawn once from nothing
+//       (pictures rasterised, font opened)
+//   RenderBusyStageFrame         a synthetic stage of 209 world renderers, a third
+//       of the letters pulsing so their sizes change every frame
+//   RenderFirstFrameColdStart    the synthetic stage's first frame from nothing
+//   build-perf/bench_pellume --benchmark_filter=Render   (the game scene needs
+//   the ejdict target built)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "effects/score_popup.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/data_folders.h"
+#include "engine/platform/resources.h"
+#include "engine/platform/system_language.h"
 #include "engine/platform/system_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/fixed_font_metrics.h"
@@ -24,6 +38,11 @@
 #include "engine/render/sprites.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/world_text.h"
+#include "engine/store/prefs.h"
+#include "scenes/game_scene.h"
+#include "stage/liner.h"
+#include "stage/puzzle_main.h"
+#include "state/data_base.h"
 
 namespace {
 
@@ -64,6 +83,13 @@ std::vector<engine::GameObject*> buildStage(engine::Engine& e) {
     return letters;
 }
 
+// CPU time of this thread: a frame's cost without the time other processes take.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
@@ -85,13 +111,13 @@ void RenderBusyStageFrame(benchmark::State& state) {
     std::vector<double> ms;
     int n = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuMs();
         // The pulse of a valid word's letters: scale 0.1 to 0.105.
         const float s = 0.1f + 0.005f * std::fabs(std::sin(static_cast<float>(n++) * 0.08f));
         for (std::size_t i = 0; i < letters.size(); i += 3) letters[i]->transform().setLocalScale({s, s, 1});
         frame.drawFrame();
         picture.flush();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(cpuMs() - start);
     }
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p99_ms"] = percentile(ms, 0.99);
@@ -114,6 +140,172 @@ void RenderFirstFrameColdStart(benchmark::State& state) {
     }
 }
 BENCHMARK(RenderFirstFrameColdStart)->Unit(benchmark::kMillisecond);
+
+// ---- the game scene ----
+
+namespace fs = std::filesystem;
+
+// Level 3 (the first level opens the how-to-play pages): seven columns of
+// drawn letters over EXAMPLE on the bottom row.
+constexpr int kLevel = 3;
+constexpr const char* kStageList =
+    "level,neko_sum,neko1,neko2,neko3,hand,m_letter,m_score,timeflg,time\n"
+    "1,1,1,0,0,30,5,9999,0,600\n"
+    "2,1,1,0,0,30,5,9999,0,600\n"
+    "3,1,1,0,0,30,5,9999,0,600\n";
+constexpr const char* kExample =
+    "?,?,?,*,?,?,?,\n?,?,?,?,?,?,?,\n?,?,?,?,?,?,?,\n?,?,?,?,?,?,?,\n?,?,?,?,?,?,?,\n?,?,?,?,?,?,?,\nE,X,A,M,P,L,E,";
+
+// The game scene on a fixture level, drawn off screen at 540 x 960.
+class GameSceneRig {
+public:
+    GameSceneRig() {
+        engine::Log::setEcho(false);
+        base_ = fs::temp_directory_path() / "pellume_render_bench";
+        fs::remove_all(base_);
+        fs::create_directories(base_ / "resources/CSV");
+        fs::create_directories(base_ / "data");
+        std::ofstream(base_ / "resources/CSV/StageListData.csv") << kStageList;
+        std::ofstream(base_ / "resources/CSV/stage3.csv") << kExample;
+        auto roots = engine::Resources::defaultRoots();
+        roots.insert(roots.begin(), base_ / "resources");
+        engine::Resources::setRoots(roots);
+        engine::DataFolders::setWritable(base_ / "data");
+        engine::Prefs::open(base_ / "data/prefs.sqlite3");
+        engine::SystemLanguage::setOverride("en");
+        engine::SystemScreen::setSize({540, 960});
+        engine_.useTestClock();
+        registerGameScenes(engine_);
+    }
+    ~GameSceneRig() {
+        engine::Prefs::reset();
+        engine::Resources::setRoots(engine::Resources::defaultRoots());
+    }
+
+    engine::Engine& engine() { return engine_; }
+
+    // The level loaded and started, its start window showing.
+    PuzzleMain& start() {
+        DataBase::playLevel = kLevel;
+        DataBase::GameMode_Easy = true;
+        engine_.scenes().loadScene(game_scene::kSceneName);
+        engine_.stepFrames(2);
+        PuzzleMain& stage = *engine_.find("GameRoot")->getComponent<PuzzleMain>();
+        if (!stage.boardReady()) throw std::runtime_error("stage cannot start: " + stage.startError());
+        return stage;
+    }
+    // ... and the start window tapped away.
+    PuzzleMain& load() {
+        PuzzleMain& stage = start();
+        engine_.input().injectTap(1, 1);
+        engine_.stepFrames(2);
+        return stage;
+    }
+
+    // EXAMPLE breaking, 20 blocks above falling and three floating texts rising.
+    void startBusiestMoment(PuzzleMain& stage) {
+        for (int x = 0; x < 7; ++x) stage.TapBlockRule(*stage.PuzzleData(x, 0).get());
+        if (stage.btnFlg != ButtonFlg::EIGO) throw std::runtime_error("EXAMPLE is not a word in this dictionary");
+        stage.PressEigoButton();
+        int falling = 0;
+        for (int y = 1; y < 7 && falling < 20; ++y)
+            for (int x = 0; x < 7 && falling < 20; ++x)
+                if (BlockData* b = stage.PuzzleData(x, y).get()) {
+                    b->liner()->OnStart(stage.CellPosition(x, y), 2);
+                    ++falling;
+                }
+        auto* texts = stage.getComponent<ScorePopup>();
+        texts->RescueOutput(1);
+        texts->MovesOutput(3);
+        engine_.step();
+    }
+
+private:
+    fs::path base_;
+    engine::Engine engine_{engine::EngineSettings{1.0 / 60.0, 2024}};
+};
+
+// Times the draw stage of every engine frame: one callback before the frame
+// renderer's, one after it that also finishes the picture.
+class DrawTimer {
+public:
+    DrawTimer(engine::Engine& e, engine::SdlOffscreen& picture) : picture_(picture) {
+        e.addDrawCallback([this] { start_ = cpuMs(); });
+        frame_ = std::make_unique<engine::FrameRenderer>(e, picture.device());
+        e.addDrawCallback([this] {
+            picture_.flush();
+            if (on) ms.push_back(cpuMs() - start_);
+        });
+    }
+
+    bool on = false;
+    std::vector<double> ms;
+
+private:
+    engine::SdlOffscreen& picture_;
+    std::unique_ptr<engine::FrameRenderer> frame_;
+    double start_ = 0;
+};
+
+void RenderGameSceneBusiestFrame(benchmark::State& state) {
+    GameSceneRig rig;
+    engine::SdlOffscreen picture(540, 960);
+    if (!picture.ok()) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    DrawTimer timer(rig.engine(), picture);
+    PuzzleMain* stage = nullptr;
+    constexpr int kFramesPerRound = 60;  // within the 1.4 s of the break and the falls
+    const auto round = [&] {
+        stage = &rig.load();
+        rig.startBusiestMoment(*stage);
+    };
+    int framesLeft = 0;
+    try {
+        // One round untimed first: every picture and text of the moment seen once, as in play.
+        round();
+        rig.engine().stepFrames(kFramesPerRound);
+        for (auto _ : state) {
+            if (framesLeft == 0) {
+                timer.on = false;
+                round();
+                framesLeft = kFramesPerRound;
+                timer.on = true;
+            }
+            rig.engine().step();
+            --framesLeft;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    if (stage && stage->GameFlg != GameLoopFlg::Translate) state.SkipWithError("the word's break did not run");
+    state.counters["median_ms"] = percentile(timer.ms, 0.5);
+    state.counters["p99_ms"] = percentile(timer.ms, 0.99);
+    state.counters["world"] = static_cast<double>(engine::FrameRenderer::worldDrawOrder(rig.engine()).size());
+}
+BENCHMARK(RenderGameSceneBusiestFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// From nothing to the game scene's first drawn frame: pictures cleared, the
+// scene loaded and started, the off-screen picture and the font opened, drawn.
+void RenderGameSceneFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Sprites::clear();
+        {
+            GameSceneRig rig;
+            state.ResumeTiming();
+            rig.start();
+            engine::SdlOffscreen picture(540, 960);
+            engine::FrameRenderer(rig.engine(), picture.device()).drawFrame();
+            picture.flush();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RenderGameSceneFirstFrame)->Unit(benchmark::kMillisecond);
 
 // Laying out a dictionary meaning popup: 300 characters of Japanese wrapped to a width.
 void RenderTextLayoutWrap(benchmark::State& state) {

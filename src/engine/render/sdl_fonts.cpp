@@ -59,11 +59,17 @@ TTF_Font* SdlFonts::font(int size) const {
         return it->second.font;
     }
     if (fonts_.size() >= kOpenSizes) {
-        // The size used longest ago is let go (a swelling letter passes through many); it reopens if needed.
+        // The size used longest ago is let go (a swelling letter passes through many). Its font is
+        // resized rather than closed: opening the file again costs a hundred times more.
         auto victim = std::min_element(fonts_.begin(), fonts_.end(),
                                        [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-        if (victim->second.font) TTF_CloseFont(victim->second.font);
+        TTF_Font* reused = victim->second.font;
         fonts_.erase(victim);
+        if (reused && TTF_SetFontSize(reused, size) == 0) {
+            fonts_.emplace(size, Open{reused, useClock_});
+            return reused;
+        }
+        if (reused) TTF_CloseFont(reused);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;

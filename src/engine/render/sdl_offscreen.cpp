@@ -21,7 +21,7 @@ SdlOffscreen::SdlOffscreen(int width, int height, std::optional<std::filesystem:
         return;
     }
     device_ = std::make_unique<SdlRenderDevice>(renderer_, Vec2{static_cast<float>(width), static_cast<float>(height)},
-                                                std::move(font));
+                                                std::move(font), surface_);
 }
 
 SdlOffscreen::~SdlOffscreen() {
@@ -31,7 +31,7 @@ SdlOffscreen::~SdlOffscreen() {
 }
 
 void SdlOffscreen::flush() {
-    if (renderer_) SDL_RenderFlush(renderer_);
+    if (device_) device_->flush();
 }
 
 Color SdlOffscreen::pixel(int x, int y) {

@@ -1,8 +1,9 @@
 #pragma once
-// An off-screen picture: SDL's software renderer on a memory surface, with a
-// render device on it. Needs no window, no video driver and no GPU, and gives
-// the same pixels on every machine with the same libraries (screenshots,
-// pixel tests, the benchmark).
+// An off-screen picture: an ARGB8888 memory surface with a render device
+// drawing into it through the software compositor (SDL's software renderer
+// on it holds the viewport). Needs no window, no video driver and no GPU, and
+// gives the same pixels on every machine (screenshots, pixel tests, the
+// benchmark).
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -14,27 +14,17 @@ namespace {
 
 constexpr int kMaxTextureSide = 4096;
 
-SdlTexture makeTexture(SDL_Renderer* renderer, int w, int h, const Uint32* pixels) {
-    SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) return nullptr;
-    for (int y = 0; y < h; ++y)
-        std::copy_n(pixels + y * w, w, reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch));
-    SdlTexture t(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    return t;
-}
-
 int side(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxTextureSide); }
 
 }  // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     const Uint32 white = 0xFFFFFFFF;
-    white_ = makeTexture(renderer_, 1, 1, &white);
+    white_ = SdlRaster::fromPixels(renderer_, &white, 1, 1, 1);
     Uint32 checker[16];
     for (int i = 0; i < 16; ++i) checker[i] = ((i % 4) + (i / 4)) % 2 ? 0xFF202020 : 0xFFFF00FF;
-    checker_ = makeTexture(renderer_, 4, 4, checker);
-    if (checker_) SDL_SetTextureScaleMode(checker_.get(), SDL_ScaleModeNearest);
+    checker_ = SdlRaster::fromPixels(renderer_, checker, 4, 4, 4);
+    if (checker_.texture) SDL_SetTextureScaleMode(checker_.texture.get(), SDL_ScaleModeNearest);
 }
 
 float SdlPictureCache::rasterStep(float drawScale) {
@@ -43,9 +33,13 @@ float SdlPictureCache::rasterStep(float drawScale) {
     return 4.0f;
 }
 
-SdlPictureCache::Found SdlPictureCache::placeholder() { return {checker_.get(), 0, Color::white(), false}; }
+SdlPictureCache::Found SdlPictureCache::placeholder() {
+    Found f{&checker_, 0, Color::white(), false};
+    f.pixelArt = true;
+    return f;
+}
 
-SdlTexture SdlPictureCache::rasterise(const Picture& p, int w, int h) {
+SdlRaster SdlPictureCache::rasterise(const Picture& p, int w, int h) {
     ++rasterisations_;
     SdlSurface surface;
     if (p.kind == Picture::Kind::Png) {
@@ -54,20 +48,21 @@ SdlTexture SdlPictureCache::rasterise(const Picture& p, int w, int h) {
         surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
         SDL_RWclose(rw);
     }
-    SdlTexture texture;
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) {
+    SdlRaster raster = SdlRaster::fromSurface(renderer_, surface.get());
+    if (!raster) {
         Log::warning("picture \"" + p.path + "\" could not be read from " + p.file.string() + " (" + SDL_GetError() +
                      "); drawing a placeholder");
-        return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    return raster;
 }
 
 SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, float pixelHeight) {
     switch (p.kind) {
-        case Picture::Kind::Solid: return {white_.get(), 0, p.solid, false};
+        case Picture::Kind::Solid: {
+            Found f{&white_, 0, p.solid, false};
+            f.solid = true;
+            return f;
+        }
         case Picture::Kind::Missing: return placeholder();
         case Picture::Kind::Svg:
         case Picture::Kind::Png: break;
@@ -100,15 +95,13 @@ SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, 
     }
     const Key key = exact ? Key{p.id, true, w, h} : Key{p.id, false, step4, 0};
     if (const Entry* e = textures_.find(key)) return found(*e, exact);
-    SdlTexture texture = rasterise(p, w, h);
-    if (!texture) {
+    SdlRaster raster = rasterise(p, w, h);
+    if (!raster) {
         failed_.insert(p.id);
         return placeholder();
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
-    const float scale = static_cast<float>(tw) / static_cast<float>(p.width);
-    return found(textures_.insert(key, Entry{std::move(texture), scale}), exact);
+    const float scale = static_cast<float>(raster.width) / static_cast<float>(p.width);
+    return found(textures_.insert(key, Entry{std::move(raster), scale}), exact);
 }
 
 }  // namespace engine

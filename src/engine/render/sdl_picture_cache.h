@@ -1,5 +1,6 @@
 #pragma once
-// Textures of pictures for one SDL renderer.
+// Rasters of pictures for one SDL renderer (textures), or for the software
+// compositor (span images) when made with no renderer.
 //
 // An SVG is rasterised at the exact pixel size it is drawn at when it is
 // first drawn and whenever a size is seen twice in a row, so steady pictures
@@ -17,7 +18,7 @@
 
 #include "engine/render/lru_cache.h"
 #include "engine/render/picture.h"
-#include "engine/render/sdl_texture.h"
+#include "engine/render/sdl_raster.h"
 
 namespace engine {
 
@@ -26,12 +27,15 @@ public:
     static constexpr int kExactPerFrame = 8;
 
     struct Found {
-        SDL_Texture* texture = nullptr;
-        float scale = 1;              // texture pixels per nominal pixel (0: use the whole texture)
+        const SdlRaster* raster = nullptr;
+        float scale = 1;              // raster pixels per nominal pixel (0: use the whole raster)
         Color tint = Color::white();  // a solid picture's colour
         bool exact = false;           // rasterised at the requested size: blit unscaled
+        bool solid = false;           // one flat colour (the tint)
+        bool pixelArt = false;        // scale without smoothing (the placeholder checker)
     };
 
+    // A null renderer keeps span images for the software compositor.
     explicit SdlPictureCache(SDL_Renderer* renderer);
 
     // The texture to draw `picture` with its whole width at `pixelWidth` x
@@ -50,18 +54,18 @@ private:
     // (picture id, exact?, width or step x 4, height)
     using Key = std::tuple<std::uint64_t, bool, int, int>;
     struct Entry {
-        SdlTexture texture;
+        SdlRaster raster;
         float scale = 1;
     };
-    SdlTexture rasterise(const Picture& picture, int width, int height);
+    SdlRaster rasterise(const Picture& picture, int width, int height);
     Found placeholder();
-    Found found(const Entry& e, bool exact) const { return {e.texture.get(), e.scale, Color::white(), exact}; }
+    Found found(const Entry& e, bool exact) const { return {&e.raster, e.scale, Color::white(), exact}; }
 
     SDL_Renderer* renderer_;
     LruCache<Key, Entry> textures_{384};
     std::map<std::uint64_t, std::pair<int, int>> lastSize_;  // last exact size asked for, by picture
-    SdlTexture white_;
-    SdlTexture checker_;
+    SdlRaster white_;
+    SdlRaster checker_;
     std::set<std::uint64_t> failed_;
     std::size_t rasterisations_ = 0;
     int exactBudget_ = kExactPerFrame;

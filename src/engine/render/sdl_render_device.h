@@ -1,27 +1,38 @@
 #pragma once
 // The SDL back end of the render device: draws onto an SDL renderer (a
-// window's, or a software renderer on a surface for screenshots). The
+// window's), or, given the renderer's target surface (an off-screen picture),
+// straight into that surface's pixels with the software compositor. The
 // renderer stays the caller's; destroy this device before it.
 //
 // The output is the renderer's current viewport (the runner sets it to the
 // letterboxed area); size() is its size in pixels.
+//
+// The compositor holds back the frame's background (the clear and opaque
+// fills) until something is drawn that does not hide it, so a full-screen
+// opaque picture over them costs only itself; flush() finishes what is held
+// back (SdlOffscreen does before its pixels are read).
+#include <SDL.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/render_device.h"
-
-struct SDL_Renderer;
+#include "engine/render/sdl_picture_cache.h"
+#include "engine/render/software_blitter.h"
 
 namespace engine {
 
-class SdlPictureCache;
 class SdlTextRenderer;
 
 class SdlRenderDevice : public RenderDevice {
 public:
-    // `font`: the font file; FontLocator's choice when absent.
-    SdlRenderDevice(SDL_Renderer* renderer, Vec2 size, std::optional<std::filesystem::path> font = std::nullopt);
+    // `font`: the font file; FontLocator's choice when absent. `softwareTarget`:
+    // the surface `renderer` draws on, for the compositor; ignored unless it is
+    // 32-bit ARGB or XRGB.
+    SdlRenderDevice(SDL_Renderer* renderer, Vec2 size, std::optional<std::filesystem::path> font = std::nullopt,
+                    SDL_Surface* softwareTarget = nullptr);
     ~SdlRenderDevice() override;
 
     Vec2 size() const override { return size_; }
@@ -32,19 +43,49 @@ public:
     void drawSprite(const SpriteDraw& draw) override;
     void drawText(const TextDraw& draw) override;
     const FontMetrics& fontMetrics() const override;
+    // Draws whatever is still held back.
+    void flush();
 
+    bool software() const { return target_ != nullptr; }
     SDL_Renderer* renderer() const { return renderer_; }
     SdlTextRenderer& texts() { return *texts_; }
     SdlPictureCache& pictures() { return *pictures_; }
+
+    // For the text renderer: the renderer rasters are made for (null: span images).
+    SDL_Renderer* rasterRenderer() const { return software() ? nullptr : renderer_; }
+    // A rendered run into `dest` (output pixels), unscaled when within a pixel of its size.
+    void drawRun(const SdlRaster& raster, const Rect& dest, Color tint);
 
 protected:
     void applyClip(const std::optional<Rect>& clip) override;
 
 private:
+    // A held-back clear or opaque fill, in target pixels.
+    struct Held {
+        PixelRect rect;
+        Color color;
+        bool clear;
+    };
+
+    // Brings the compositor's clip up to date with the viewport and the clip in force.
+    void syncClip();
+    PixelRect toTarget(const Rect& r) const;
+    // Drops what `cover` hides (target pixels) and draws the rest of what is held back.
+    void settle(const PixelRect& cover);
+    bool visible(const Rect& bounds) const;
+    void drawSoftware(const SpriteDraw& d, const SdlPictureCache::Found& found, const SDL_Rect* src,
+                      const SDL_FRect& dest, Color tint);
+
     SDL_Renderer* renderer_;
     Vec2 size_;
     std::unique_ptr<SdlPictureCache> pictures_;
     std::unique_ptr<SdlTextRenderer> texts_;
+
+    SDL_Surface* target_ = nullptr;
+    SoftwareBlitter blitter_;
+    SDL_Rect viewport_{0, 0, 0, 0};
+    std::optional<Rect> clip_;
+    std::vector<Held> held_;
 };
 
 }  // namespace engine

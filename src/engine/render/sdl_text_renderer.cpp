@@ -3,66 +3,92 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/render/rich_text.h"
+#include "engine/render/sdl_render_device.h"
 
 namespace engine {
 
+namespace {
+
+// FNV-1a over the text, then the other fields mixed in.
+std::uint64_t hashText(std::string_view text) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+}  // namespace
+
 SdlTextRenderer::SdlTextRenderer(std::optional<std::filesystem::path> font) : fonts_(std::move(font)) {}
 
-const TextLayout& SdlTextRenderer::layout(const TextDraw& d) {
-    const float wrapWidth = d.wrap ? d.box.w : -1;
-    LayoutKey key{std::string(d.text), d.pixelSize, wrapWidth, static_cast<int>(d.hAlign),
-                  static_cast<int>(d.vAlign), d.richText, d.lineSpacing};
-    if (TextLayout* found = layouts_.find(key)) return *found;
-    TextDraw white = d;
-    white.color = Color::white();  // run colours are re-tinted with the real base colour
-    return layouts_.insert(key, TextLayout::build(fonts_, white));
+const TextLayout& SdlTextRenderer::layout(const TextDraw& d, int size, float scale) {
+    const int wrapEighths = d.wrap && d.box.w > 0 ? static_cast<int>(std::lround(d.box.w / scale * 8)) : -1;
+    std::uint64_t key = hashText(d.text);
+    for (std::uint64_t v : {static_cast<std::uint64_t>(size), static_cast<std::uint64_t>(wrapEighths + 1),
+                            static_cast<std::uint64_t>(d.hAlign) * 4 + static_cast<std::uint64_t>(d.vAlign),
+                            static_cast<std::uint64_t>(d.richText), static_cast<std::uint64_t>(std::lround(d.lineSpacing * 4096))})
+        key = mix(key, v);
+    LayoutEntry* e = layouts_.find(key);
+    if (e && e->text == d.text && e->rasterSize == size && e->wrapEighths == wrapEighths && e->hAlign == d.hAlign &&
+        e->vAlign == d.vAlign && e->richText == d.richText && e->lineSpacing == d.lineSpacing) {
+        ++stats_.layoutHits;
+        return e->layout;
+    }
+    ++stats_.layoutMisses;
+    TextDraw atRaster = d;
+    atRaster.pixelSize = static_cast<float>(size);
+    atRaster.color = Color::white();  // run colours are re-tinted with the real base colour
+    atRaster.box = {0, 0, wrapEighths >= 0 ? static_cast<float>(wrapEighths) / 8 : 0, 0};
+    atRaster.wrap = wrapEighths >= 0;
+    LayoutEntry made{std::string(d.text), size, wrapEighths, d.hAlign, d.vAlign, d.richText, d.lineSpacing,
+                     TextLayout::build(fonts_, atRaster)};
+    return layouts_.insert(key, std::move(made)).layout;
 }
 
-SdlTextRenderer::RunTexture* SdlTextRenderer::run(SDL_Renderer* renderer, const std::string& text, int size) {
-    RunKey key{text, size};
-    if (RunTexture* found = runs_.find(key)) return found;
-    RunTexture made;
+const SdlRaster& SdlTextRenderer::run(SDL_Renderer* renderer, const std::string& text, int size) {
+    const std::uint64_t key = mix(hashText(text), static_cast<std::uint64_t>(size));
+    RunEntry* e = runs_.find(key);
+    if (e && e->rasterSize == size && e->text == text) {
+        ++stats_.runHits;
+        return e->raster;
+    }
+    ++stats_.runMisses;
+    RunEntry made{text, size, {}};
     if (TTF_Font* font = fonts_.font(size)) {
         SdlSurface surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-        if (surface) {
-            made.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-            made.width = surface->w;
-            made.height = surface->h;
-            if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-        }
+        made.raster = SdlRaster::fromSurface(renderer, surface.get());
     }
-    // A run that failed to render is cached empty, so it is not retried every frame.
-    return &runs_.insert(key, std::move(made));
+    // A run that failed to render is kept empty, so it is not retried every frame.
+    return runs_.insert(key, std::move(made)).raster;
 }
 
-void SdlTextRenderer::draw(SDL_Renderer* renderer, const TextDraw& d) {
+void SdlTextRenderer::draw(SdlRenderDevice& device, const TextDraw& d) {
     if (!fonts_.available() || d.text.empty() || !(d.pixelSize >= 0.5f) || !(d.color.a > 0)) return;
-    const TextLayout& lay = layout(d);
     const int size = SdlFonts::rasterSize(d.pixelSize);
-    const float scale = d.pixelSize / static_cast<float>(size);
+    const float k = d.pixelSize / static_cast<float>(size);
+    const TextLayout& lay = layout(d, size, k);
+    // The layout is at the raster size: place it in the box shrunk by the same factor, then scale up.
+    const Rect box{d.box.x / k, d.box.y / k, d.box.w / k, d.box.h / k};
     for (std::size_t i = 0; i < lay.lines.size(); ++i) {
-        const Vec2 origin = lay.lineOrigin(i, d.box);
+        const Vec2 origin = lay.lineOrigin(i, box);
         for (const TextRun& r : lay.lines[i].runs) {
             if (r.text.empty()) continue;
-            RunTexture* t = run(renderer, r.text, size);
-            if (!t->texture) continue;
             const Color c = RichText::tint(r.color, r.tagged, d.color);
             if (!(c.a > 0)) continue;
-            SDL_SetTextureColorMod(t->texture.get(), static_cast<Uint8>(toByte(c.r)), static_cast<Uint8>(toByte(c.g)),
-                                   static_cast<Uint8>(toByte(c.b)));
-            SDL_SetTextureAlphaMod(t->texture.get(), static_cast<Uint8>(toByte(c.a)));
-            SDL_FRect dest{origin.x + r.x, origin.y, static_cast<float>(t->width) * scale,
-                           static_cast<float>(t->height) * scale};
-            if (scale == 1) dest.x = std::round(dest.x), dest.y = std::round(dest.y);  // an unscaled blit
-            SDL_RenderCopyF(renderer, t->texture.get(), nullptr, &dest);
+            const SdlRaster& raster = run(device.rasterRenderer(), r.text, size);
+            if (!raster) continue;
+            const auto w = static_cast<float>(raster.width), h = static_cast<float>(raster.height);
+            const Rect dest{(origin.x + r.x) * k, origin.y * k, w * k, h * k};
+            device.drawRun(raster, dest, c);
         }
     }
-}
-
-SdlTextRenderer::Stats SdlTextRenderer::stats() const {
-    return {layouts_.hits(), layouts_.misses(), runs_.hits(), runs_.misses()};
 }
 
 void SdlTextRenderer::clear() {

@@ -1,17 +1,25 @@
 #pragma once
-// Draws laid-out texts with SDL_ttf. Layouts are cached by text, size, wrap
-// width and alignment; rendered runs by their text and raster size. Runs are
-// rendered white and tinted when drawn, so colour and fades never re-render.
+// Draws laid-out texts with SDL_ttf. Runs are rendered white at whole raster
+// sizes (see SdlFonts) and tinted when drawn, so colour and fades never
+// re-render; layouts are made at the raster size too and scaled, so a text
+// whose size changes a little every frame (a pulsing or swelling letter)
+// neither re-lays out nor re-renders until its raster size changes. A run
+// whose scaled size is within a pixel of its raster is blitted unscaled,
+// centred where the scaled run would be.
+// Both caches are keyed by hashes of what they hold and check the full key on
+// a hit, so a lookup allocates nothing.
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "engine/render/lru_cache.h"
 #include "engine/render/sdl_fonts.h"
-#include "engine/render/sdl_texture.h"
+#include "engine/render/sdl_raster.h"
 #include "engine/render/text_layout.h"
 
 namespace engine {
+
+class SdlRenderDevice;
 
 class SdlTextRenderer {
 public:
@@ -23,25 +31,34 @@ public:
     explicit SdlTextRenderer(std::optional<std::filesystem::path> font = std::nullopt);
 
     const SdlFonts& fonts() const { return fonts_; }
-    void draw(SDL_Renderer* renderer, const TextDraw& draw);
-    Stats stats() const;
+    void draw(SdlRenderDevice& device, const TextDraw& draw);
+    Stats stats() const { return stats_; }
     void clear();
 
 private:
-    using LayoutKey = std::tuple<std::string, float, float, int, int, bool, float>;
-    using RunKey = std::pair<std::string, int>;
-    struct RunTexture {
-        SdlTexture texture;
-        int width = 0;
-        int height = 0;
+    struct LayoutEntry {
+        std::string text;
+        int rasterSize = 0;
+        int wrapEighths = -1;  // wrap width at the raster size in 1/8 px; -1: no wrapping
+        HAlign hAlign = HAlign::Center;
+        VAlign vAlign = VAlign::Middle;
+        bool richText = true;
+        float lineSpacing = 1;
+        TextLayout layout;
+    };
+    struct RunEntry {
+        std::string text;
+        int rasterSize = 0;
+        SdlRaster raster;  // empty when the run could not be rendered
     };
 
-    const TextLayout& layout(const TextDraw& draw);
-    RunTexture* run(SDL_Renderer* renderer, const std::string& text, int rasterSize);
+    const TextLayout& layout(const TextDraw& draw, int rasterSize, float scale);
+    const SdlRaster& run(SDL_Renderer* renderer, const std::string& text, int rasterSize);
 
     SdlFonts fonts_;
-    LruCache<LayoutKey, TextLayout> layouts_{256};
-    LruCache<RunKey, RunTexture> runs_{512};
+    LruCache<std::uint64_t, LayoutEntry> layouts_{256};
+    LruCache<std::uint64_t, RunEntry> runs_{512};
+    Stats stats_;
 };
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// A picture ready for the software compositor: premultiplied ARGB8888 pixels
+// and, for every row, the spans worth touching. Opaque runs are copied,
+// translucent runs blended, fully transparent pixels skipped, so a block with
+// rounded corners or a glyph costs little more than its ink.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class SpanImage {
+public:
+    enum class Kind : std::uint8_t { Copy, Blend };
+    struct Span {
+        std::uint16_t x;
+        std::uint16_t length;
+        Kind kind;
+    };
+
+    // From straight-alpha ARGB8888 pixels; `pitch` in pixels. Sides up to 65535.
+    SpanImage(const std::uint32_t* argb, int width, int height, int pitch);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Every pixel fully opaque: drawn untinted it hides whatever lies under it.
+    bool opaque() const { return opaque_; }
+    const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
+    std::span<const Span> spans(int y) const {
+        return {spans_.data() + rowStart_[y], spans_.data() + rowStart_[y + 1]};
+    }
+
+    // Straight-alpha ARGB to premultiplied.
+    static std::uint32_t premultiply(std::uint32_t argb);
+
+private:
+    void addRowSpans(const std::uint32_t* row);
+
+    int width_;
+    int height_;
+    bool opaque_ = true;
+    std::vector<std::uint32_t> pixels_;
+    std::vector<Span> spans_;
+    std::vector<std::uint32_t> rowStart_;  // height + 1 offsets into spans_
+};
+
+}  // namespace engine
