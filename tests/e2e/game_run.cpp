@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace e2e {
@@ -64,11 +65,19 @@ std::string readFile(const fs::path& file) {
     return text.str();
 }
 
+// Builds of the tree side by side run the same tests at the same time: a folder per build.
+std::string buildTag() {
+    const fs::path build(PELLUME_TEST_BINARY_DIR);
+    char hash[9];
+    std::snprintf(hash, sizeof hash, "%08zx", std::hash<std::string>{}(build.string()) & 0xffffffffu);
+    return fileSafe(build.filename().string()) + "-" + hash;
+}
+
 }  // namespace
 
 GameFolder::GameFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::path(::testing::TempDir()) / "e2e" /
+    root_ = fs::path(::testing::TempDir()) / "e2e" / buildTag() /
             fileSafe(std::string(info->test_suite_name()) + "_" + info->name());
     fs::remove_all(root_);
     fs::create_directories(root_);

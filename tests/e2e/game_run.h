@@ -63,7 +63,8 @@ struct RunResult {
 
 class GameFolder {
 public:
-    // The folder of the running test: <temp>/e2e/<Suite>_<Test> (parameters made file-safe), emptied.
+    // The folder of the running test, emptied: <temp>/e2e/<build>-<hash>/<Suite>_<Test>
+    // (names made file-safe; the build's part keeps side-by-side builds apart).
     GameFolder();
 
     const fs::path& root() const { return root_; }
