@@ -3,6 +3,10 @@
 #include "ejdict/dictionary_writer.h"
 
 #include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include <set>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -136,20 +140,38 @@ TEST(DictionaryBuilder, MeaningsLeadWithTheMainSenseAndShowNoSlurs) {
     EXPECT_FALSE(byWord.count("extremely ugly woman"));
 }
 
-TEST(DictionaryBuilder, NumbersRowsInWordOrderTheSameEveryTime) {
+TEST(DictionaryBuilder, RowsComeInWordOrderWithIdsThatFollowTheSpelling) {
     auto sources = fixture();
     auto first = DictionaryBuilder(sources).build();
     auto second = DictionaryBuilder(sources).build();
     ASSERT_FALSE(first.empty());
     ASSERT_EQ(first.size(), second.size());
+    std::set<int> ids;
     for (size_t i = 0; i < first.size(); ++i) {
-        EXPECT_EQ(first[i].itemId, static_cast<int>(i) + 1);
+        EXPECT_EQ(first[i].itemId, second[i].itemId);
+        EXPECT_GT(first[i].itemId, 0);
+        EXPECT_TRUE(ids.insert(first[i].itemId).second) << "ids are unique";
         EXPECT_EQ(first[i].word, second[i].word);
         EXPECT_EQ(first[i].mean, second[i].mean);
         if (i > 0) {
             EXPECT_LT(first[i - 1].word, first[i].word);  // byte order: "London" before "cat"
         }
     }
+
+    // A word keeps its id when the dictionary gains or loses other words, so
+    // the ids stored in a player's word book still name the same words.
+    sources.supplement = {{"aardvark", "〈名〉ツチブタ"}};
+    std::map<std::string, int> later;
+    for (const auto& row : DictionaryBuilder(sources).build()) later[row.word] = row.itemId;
+    ASSERT_TRUE(later.count("aardvark"));
+    for (const auto& row : first) EXPECT_EQ(later[row.word], row.itemId) << row.word;
+}
+
+TEST(DictionaryBuilder, AnIdClashMovesTheLaterWordToTheNextFreeId) {
+    std::unordered_set<int> taken;
+    const int cat = DictionaryBuilder::stableItemId("cat", taken);
+    std::unordered_set<int> clash{cat};
+    EXPECT_EQ(DictionaryBuilder::stableItemId("cat", clash), cat + 1);
 }
 
 TEST(DictionaryBuilder, SupplementReplacesMeaningsAndItsWordsInflect) {

@@ -1,5 +1,8 @@
 #include "ejdict/dictionary_builder.h"
 
+#include <cstdint>
+#include <unordered_set>
+
 #include "ejdict/edict_inverter.h"
 #include "ejdict/headword_rules.h"
 #include "ejdict/meaning_composer.h"
@@ -50,7 +53,7 @@ std::vector<DictionaryRow> DictionaryBuilder::build() {
     resolveConflicts();
     collectAdverbs();
 
-    std::map<std::string, std::string> rows;  // sorted by word: the ids follow this order
+    std::map<std::string, std::string> rows;  // sorted by word
     for (const auto& [word, own] : own_) rows[word] = composeRow(word);
     for (const auto& [word, notes] : notes_)
         if (!notes.empty() && !own_.count(word)) rows[word] = composeRow(word);
@@ -60,9 +63,26 @@ std::vector<DictionaryRow> DictionaryBuilder::build() {
 
     std::vector<DictionaryRow> result;
     result.reserve(rows.size());
+    std::unordered_set<int> taken;
     for (auto& [word, mean] : rows)
-        if (!mean.empty()) result.push_back({static_cast<int>(result.size()) + 1, word, std::move(mean)});
+        if (!mean.empty()) result.push_back({stableItemId(word, taken), word, std::move(mean)});
     return result;
+}
+
+// A word's id comes from its spelling, not from its place in the list: the
+// player's word book stores ids, and a dictionary rebuilt with words added or
+// dropped must still give every stored id its own word. A clash (rare: about
+// two among 90,000 words) moves the later word in byte order to the next free id.
+int DictionaryBuilder::stableItemId(const std::string& word, std::unordered_set<int>& taken) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char c : word) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    int id = static_cast<int>(hash & 0x7FFFFFFFu);
+    if (id == 0) id = 1;
+    while (!taken.insert(id).second) id = id == 0x7FFFFFFF ? 1 : id + 1;
+    return id;
 }
 
 // FreeDict lists an entry's senses alphabetically by their English

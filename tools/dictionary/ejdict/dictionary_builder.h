@@ -44,6 +44,8 @@ class DictionaryBuilder {
 public:
     explicit DictionaryBuilder(const DictionarySources& sources);
     std::vector<DictionaryRow> build();
+    // The id of a word: the same for the same spelling in every build.
+    static int stableItemId(const std::string& word, std::unordered_set<int>& taken);
     const BuildCounts& counts() const { return counts_; }
 
 private:
