@@ -19,7 +19,7 @@ SdlRaster SdlRaster::fromPixels(SDL_Renderer* renderer, const Uint32* pixels, in
     r.width = width;
     r.height = height;
     if (!renderer) {
-        r.image = std::make_unique<SpanImage>(pixels, width, height, pitch);
+        r.image = std::make_shared<const SpanImage>(pixels, width, height, pitch);
         r.opaque = r.image->opaque();
         return r;
     }

@@ -11,7 +11,7 @@ namespace engine {
 
 struct SdlRaster {
     SdlTexture texture;
-    std::unique_ptr<SpanImage> image;
+    std::shared_ptr<const SpanImage> image;  // shared with drawing not yet finished
     int width = 0;
     int height = 0;
     bool opaque = false;  // every pixel fully opaque

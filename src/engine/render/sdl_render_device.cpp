@@ -45,8 +45,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, Vec2 size, std::optiona
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (compositorFormat(softwareTarget)) {
         target_ = softwareTarget;
-        blitter_ = SoftwareBlitter({static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, target_->w,
-                                    target_->h});
+        frame_ = SoftwareFrame({static_cast<std::uint32_t*>(target_->pixels), target_->pitch / 4, target_->w,
+                                target_->h});
     }
     pictures_ = std::make_unique<SdlPictureCache>(rasterRenderer());
     texts_ = std::make_unique<SdlTextRenderer>(std::move(font));
@@ -68,7 +68,7 @@ void SdlRenderDevice::syncClip() {
                           vp.x + static_cast<int>(std::ceil(clip_->right())),
                           vp.y + static_cast<int>(std::ceil(clip_->bottom()))});
     }
-    blitter_.setClip(c);
+    clipPixels_ = intersect(c, frame_.bounds());
 }
 
 // Output pixels to target pixels: whole pixels covering the rectangle's rounded edges.
@@ -77,32 +77,15 @@ PixelRect SdlRenderDevice::toTarget(const Rect& r) const {
             viewport_.x + static_cast<int>(std::lround(r.right())), viewport_.y + static_cast<int>(std::lround(r.bottom()))};
 }
 
-void SdlRenderDevice::settle(const PixelRect& cover) {
-    if (held_.empty()) return;
-    for (const Held& h : held_) {
-        if (!cover.empty() && cover.contains(h.rect)) continue;  // hidden by what comes next
-        if (h.clear) {
-            blitter_.clearAll(h.color);
-        } else {
-            const PixelRect keep = blitter_.clip();
-            blitter_.setClip(h.rect);
-            blitter_.fill(h.rect, h.color);
-            blitter_.setClip(keep);
-        }
-    }
-    held_.clear();
-}
-
 void SdlRenderDevice::flush() {
-    if (software()) settle({});
+    if (software()) frame_.finish();
     if (renderer_) SDL_RenderFlush(renderer_);
 }
 
 void SdlRenderDevice::clear(Color color) {
     pictures_->beginFrame();
     if (software()) {
-        held_.clear();  // all of it is overwritten
-        held_.push_back({blitter_.bounds(), color, true});
+        frame_.clear(color);
         return;
     }
     setDrawColor(renderer_, color);
@@ -118,16 +101,7 @@ void SdlRenderDevice::fillRect(const Rect& rect, Color color) {
     if (rect.empty() || !(color.a > 0)) return;
     if (software()) {
         syncClip();
-        const PixelRect r = intersect(toTarget(rect), blitter_.clip());
-        if (r.empty()) return;
-        if (opaqueColor(color)) {
-            // Held back: a later opaque picture over it may hide it.
-            std::erase_if(held_, [&](const Held& h) { return r.contains(h.rect); });
-            held_.push_back({r, color, false});
-            return;
-        }
-        settle({});
-        blitter_.fill(r, color);
+        frame_.fill(toTarget(rect), clipPixels_, color);
         return;
     }
     // An opaque fill needs no blending (several times cheaper for SDL's software renderer).
@@ -187,7 +161,6 @@ void SdlRenderDevice::drawSoftware(const SpriteDraw& d, const SdlPictureCache::F
                                    const SDL_FRect& dest, Color tint) {
     syncClip();
     const SdlRaster& raster = *found.raster;
-    const SpanImage& image = *raster.image;
     const SDL_Rect whole{0, 0, raster.width, raster.height};
     const SDL_Rect s = src ? *src : whole;
     const bool straight = d.rotation == 0 && !d.flipX && !d.flipY;
@@ -195,16 +168,11 @@ void SdlRenderDevice::drawSoftware(const SpriteDraw& d, const SdlPictureCache::F
         fillRect({dest.x, dest.y, dest.w, dest.h}, tint);
         return;
     }
-    const int x = viewport_.x + static_cast<int>(dest.x), y = viewport_.y + static_cast<int>(dest.y);
     if (found.exact && straight) {
-        const PixelRect cover = raster.opaque && opaqueColor(tint)
-                                    ? intersect({x, y, x + s.w, y + s.h}, blitter_.clip())
-                                    : PixelRect{};
-        settle(cover);
-        blitter_.blit(image, {s.x, s.y, s.x + s.w, s.y + s.h}, x, y, tint);
+        frame_.blit(raster.image, {s.x, s.y, s.x + s.w, s.y + s.h}, viewport_.x + static_cast<int>(dest.x),
+                    viewport_.y + static_cast<int>(dest.y), clipPixels_, tint);
         return;
     }
-    settle({});
     Placement p;
     p.x = static_cast<float>(viewport_.x) + dest.x;
     p.y = static_cast<float>(viewport_.y) + dest.y;
@@ -216,8 +184,8 @@ void SdlRenderDevice::drawSoftware(const SpriteDraw& d, const SdlPictureCache::F
     p.flipX = d.flipX;
     p.flipY = d.flipY;
     p.smooth = !found.pixelArt;
-    blitter_.draw(image, {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.w), static_cast<float>(s.h)},
-                  p, tint);
+    frame_.draw(raster.image, {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.w), static_cast<float>(s.h)},
+                p, clipPixels_, tint);
 }
 
 void SdlRenderDevice::drawText(const TextDraw& d) { texts_->draw(*this, d); }
@@ -230,17 +198,16 @@ void SdlRenderDevice::drawRun(const SdlRaster& raster, const Rect& dest, Color t
     if (!visible(unscaled ? Rect{ux, uy, w, h} : dest)) return;
     if (software()) {
         syncClip();
-        settle({});
         if (unscaled) {
-            blitter_.blit(*raster.image, {0, 0, raster.width, raster.height}, viewport_.x + static_cast<int>(ux),
-                          viewport_.y + static_cast<int>(uy), tint);
+            frame_.blit(raster.image, {0, 0, raster.width, raster.height}, viewport_.x + static_cast<int>(ux),
+                        viewport_.y + static_cast<int>(uy), clipPixels_, tint);
         } else {
             Placement p;
             p.x = static_cast<float>(viewport_.x) + dest.x;
             p.y = static_cast<float>(viewport_.y) + dest.y;
             p.w = dest.w;
             p.h = dest.h;
-            blitter_.draw(*raster.image, {0, 0, w, h}, p, tint);
+            frame_.draw(raster.image, {0, 0, w, h}, p, clipPixels_, tint);
         }
         return;
     }

@@ -7,10 +7,9 @@
 // The output is the renderer's current viewport (the runner sets it to the
 // letterboxed area); size() is its size in pixels.
 //
-// The compositor holds back the frame's background (the clear and opaque
-// fills) until something is drawn that does not hide it, so a full-screen
-// opaque picture over them costs only itself; flush() finishes what is held
-// back (SdlOffscreen does before its pixels are read).
+// The compositor records a frame and draws it at flush() (SdlOffscreen
+// flushes before its pixels are read), skipping what opaque draws above hide;
+// see SoftwareFrame.
 #include <SDL.h>
 
 #include <filesystem>
@@ -20,7 +19,7 @@
 
 #include "engine/render/render_device.h"
 #include "engine/render/sdl_picture_cache.h"
-#include "engine/render/software_blitter.h"
+#include "engine/render/software_frame.h"
 
 namespace engine {
 
@@ -43,10 +42,12 @@ public:
     void drawSprite(const SpriteDraw& draw) override;
     void drawText(const TextDraw& draw) override;
     const FontMetrics& fontMetrics() const override;
-    // Draws whatever is still held back.
+    // Draws what is recorded.
     void flush();
 
     bool software() const { return target_ != nullptr; }
+    // The compositor's frame (software only): its counts of hidden draws.
+    const SoftwareFrame& softwareFrame() const { return frame_; }
     SDL_Renderer* renderer() const { return renderer_; }
     SdlTextRenderer& texts() { return *texts_; }
     SdlPictureCache& pictures() { return *pictures_; }
@@ -60,18 +61,9 @@ protected:
     void applyClip(const std::optional<Rect>& clip) override;
 
 private:
-    // A held-back clear or opaque fill, in target pixels.
-    struct Held {
-        PixelRect rect;
-        Color color;
-        bool clear;
-    };
-
     // Brings the compositor's clip up to date with the viewport and the clip in force.
     void syncClip();
     PixelRect toTarget(const Rect& r) const;
-    // Drops what `cover` hides (target pixels) and draws the rest of what is held back.
-    void settle(const PixelRect& cover);
     bool visible(const Rect& bounds) const;
     void drawSoftware(const SpriteDraw& d, const SdlPictureCache::Found& found, const SDL_Rect* src,
                       const SDL_FRect& dest, Color tint);
@@ -82,10 +74,10 @@ private:
     std::unique_ptr<SdlTextRenderer> texts_;
 
     SDL_Surface* target_ = nullptr;
-    SoftwareBlitter blitter_;
+    SoftwareFrame frame_;
     SDL_Rect viewport_{0, 0, 0, 0};
     std::optional<Rect> clip_;
-    std::vector<Held> held_;
+    PixelRect clipPixels_;  // the clip in force in target pixels
 };
 
 }  // namespace engine

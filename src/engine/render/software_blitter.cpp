@@ -130,12 +130,6 @@ void narrow(double base, double step, double lo, double hi, double& from, double
 
 }  // namespace
 
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    PixelRect r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-    if (r.empty()) return {};
-    return r;
-}
-
 SoftwareBlitter::Tint SoftwareBlitter::Tint::of(Color c) {
     const auto ta = static_cast<std::uint32_t>(toByte(c.a));
     const auto premul = [ta](float channel) {
@@ -148,11 +142,12 @@ SoftwareBlitter::SoftwareBlitter(PixelTarget target) : target_(target), clip_(bo
 
 void SoftwareBlitter::setClip(const PixelRect& clip) { clip_ = intersect(clip, bounds()); }
 
-void SoftwareBlitter::clearAll(Color color) {
+void SoftwareBlitter::set(const PixelRect& rect, Color color) {
+    const PixelRect r = intersect(rect, clip_);
     const std::uint32_t v = argbOf(color);
-    for (int y = 0; y < target_.height; ++y) {
+    for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
-        std::fill(row, row + target_.width, v);
+        std::fill(row + r.x0, row + r.x1, v);
     }
 }
 
@@ -172,7 +167,8 @@ void SoftwareBlitter::fill(const PixelRect& rect, Color color) {
     }
 }
 
-void SoftwareBlitter::blit(const SpanImage& image, const PixelRect& src, int x, int y, Color tint) {
+void SoftwareBlitter::blit(const SpanImage& image, const PixelRect& src, int x, int y, Color tint,
+                           const PixelRect& keep) {
     const PixelRect region = intersect(src, {0, 0, image.width(), image.height()});
     if (region.empty()) return;
     // The destination rectangle, clipped, and its source offset.
@@ -183,19 +179,68 @@ void SoftwareBlitter::blit(const SpanImage& image, const PixelRect& src, int x, 
     const Tint t = Tint::of(tint);
     if (t.a == 0) return;
     const bool plain = t.identity();
+    const PixelRect hole = intersect(keep, dest).moved(-dx, -dy);  // source pixels left alone
     for (int ty = dest.y0; ty < dest.y1; ++ty) {
         const int sy = ty - dy;
+        const std::span<const SpanImage::Span> spans = image.spans(sy);
+        if (spans.empty()) continue;
         const std::uint32_t* in = image.row(sy);
         std::uint32_t* out = target_.pixels + static_cast<std::ptrdiff_t>(ty) * target_.pitch + dx;
-        for (const SpanImage::Span& span : image.spans(sy)) {
-            const int a = std::max<int>(span.x, sx0), b = std::min<int>(span.x + span.length, sx1);
-            if (a >= b) continue;
-            if (plain && span.kind == SpanImage::Kind::Copy)
-                std::memcpy(out + a, in + a, static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
-            else
-                overRow(out + a, in + a, b - a, t);
+        const bool holed = !hole.empty() && sy >= hole.y0 && sy < hole.y1;
+        // The source pixels [a, b) of a span of `kind`, around the hole.
+        const auto put = [&](int a, int b, SpanImage::Kind kind) {
+            a = std::max(a, sx0), b = std::min(b, sx1);
+            const auto one = [&](int from, int to) {
+                if (from >= to) return;
+                if (plain && kind == SpanImage::Kind::Copy)
+                    std::memcpy(out + from, in + from, static_cast<std::size_t>(to - from) * sizeof(std::uint32_t));
+                else
+                    overRow(out + from, in + from, to - from, t);
+            };
+            if (!holed) return one(a, b);
+            one(a, std::min(b, hole.x0));
+            one(std::max(a, hole.x1), b);
+        };
+        if (!plain) {
+            // Tinted, every pixel is blended anyway: the row's whole inked extent in one go.
+            put(spans.front().x, spans.back().x + spans.back().length, SpanImage::Kind::Blend);
+            continue;
         }
+        for (const SpanImage::Span& span : spans) put(span.x, span.x + span.length, span.kind);
     }
+}
+
+// Each column's sample from one (already vertically blended) source line.
+void SoftwareBlitter::sampleColumns(std::uint32_t* out, const std::uint32_t* line, const Column* cols, int n) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < n; ++i) {
+        // Pixels a and a + 1 side by side, weighted, then the halves added.
+        const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + cols[i].a)), zero);
+        const __m128i m = _mm_mullo_epi16(pair, _mm_load_si128(reinterpret_cast<const __m128i*>(cols[i].lanes)));
+        const __m128i sum = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
+        out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+    }
+#else
+    for (int i = 0; i < n; ++i) out[i] = cols[i].w ? lerp(line[cols[i].a], line[cols[i].a + 1], cols[i].w) : line[cols[i].a];
+#endif
+}
+
+PixelRect SoftwareBlitter::reach(const Placement& p) {
+    const double rad = static_cast<double>(p.degrees) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (const auto& [cx, cy] : {std::pair{p.x, p.y}, {p.x + p.w, p.y}, {p.x, p.y + p.h}, {p.x + p.w, p.y + p.h}}) {
+        const double qx = p.pivotX + c * (cx - p.pivotX) - s * (cy - p.pivotY);
+        const double qy = p.pivotY + s * (cx - p.pivotX) + c * (cy - p.pivotY);
+        minX = std::min(minX, qx), maxX = std::max(maxX, qx);
+        minY = std::min(minY, qy), maxY = std::max(maxY, qy);
+    }
+    // Far outside any target: nothing (and no overflow).
+    constexpr double kFar = 1 << 24;
+    if (!(maxX > -kFar && maxY > -kFar && minX < kFar && minY < kFar)) return {};
+    return {static_cast<int>(std::floor(std::max(minX, -kFar))), static_cast<int>(std::floor(std::max(minY, -kFar))),
+            static_cast<int>(std::ceil(std::min(maxX, kFar))), static_cast<int>(std::ceil(std::min(maxY, kFar)))};
 }
 
 void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const Placement& p, Color tint) {
@@ -221,16 +266,7 @@ void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const 
     const double ox = baseX + kx * (px - p.x - c * px - s * py);
     const double oy = baseY + ky * (py - p.y + s * px - c * py);
 
-    // The turned rectangle's bounds, clipped.
-    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-    for (const auto& [cx, cy] : {std::pair{p.x, p.y}, {p.x + p.w, p.y}, {p.x, p.y + p.h}, {p.x + p.w, p.y + p.h}}) {
-        const double qx = px + c * (cx - px) - s * (cy - py), qy = py + s * (cx - px) + c * (cy - py);
-        minX = std::min(minX, qx), maxX = std::max(maxX, qx);
-        minY = std::min(minY, qy), maxY = std::max(maxY, qy);
-    }
-    const PixelRect box = intersect({static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                                     static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))},
-                                    clip_);
+    const PixelRect box = intersect(reach(p), clip_);
     if (box.empty()) return;
 
     // Sample positions minus half a pixel, in 16.16 fixed point. A sample
@@ -270,15 +306,20 @@ void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const 
             i0 = std::min(i0, i), i1 = std::max(i1, i + 1);
             const int x0 = static_cast<int>(p.smooth ? gx >> 16 : (gx + 32768) >> 16);
             col.a = std::clamp(x0, rx0, rx1 - 1);
-            col.b = p.smooth ? std::clamp(x0 + 1, rx0, rx1 - 1) : col.a;
-            col.w = p.smooth ? static_cast<std::uint32_t>((gx >> 8) & 0xFF) : 0;
+            // Past either edge both samples are the edge pixel: no weight on the second.
+            col.w = p.smooth && x0 >= rx0 && x0 + 1 < rx1 ? static_cast<std::uint32_t>((gx >> 8) & 0xFF) : 0;
+            for (int k = 0; k < 4; ++k) {
+                col.lanes[k] = static_cast<std::uint16_t>(256 - col.w);
+                col.lanes[k + 4] = static_cast<std::uint16_t>(col.w);
+            }
         }
         if (i0 >= i1) return;
         // Only the source columns the samples read.
         const int c0 = columns_[static_cast<std::size_t>(i0 - box.x0)].a;
-        const int c1 = columns_[static_cast<std::size_t>(i1 - 1 - box.x0)].b + 1;
-        const int cLo = std::min(c0, c1 - 1), cHi = std::max(c1, c0 + 1);  // flipped columns run backwards
-        if (blend_.size() < static_cast<std::size_t>(image.width())) blend_.resize(static_cast<std::size_t>(image.width()));
+        const int c1 = columns_[static_cast<std::size_t>(i1 - 1 - box.x0)].a + 1;
+        const int cLo = std::min(c0, c1 - 1), cHi = std::max(c1, c0 + 1) + 1;  // flipped columns run backwards
+        if (blend_.size() < static_cast<std::size_t>(image.width()) + 1)
+            blend_.resize(static_cast<std::size_t>(image.width()) + 1);
         for (int ty = box.y0; ty < box.y1; ++ty) {
             const std::int64_t gy = fixed(oy + yy * (ty + 0.5) - 0.5);
             if (gy < loY || gy >= hiY) continue;
@@ -288,12 +329,13 @@ void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const 
             const auto wy = p.smooth ? static_cast<std::uint32_t>((gy >> 8) & 0xFF) : 0u;
             const std::uint32_t* line = ra;
             if (wy != 0) {
-                lerpRow(blend_.data() + cLo, ra + cLo, image.row(std::clamp(y0 + 1, ry0, ry1 - 1)) + cLo, cHi - cLo, wy);
+                const int n = std::min(cHi, image.width()) - cLo;
+                lerpRow(blend_.data() + cLo, ra + cLo, image.row(std::clamp(y0 + 1, ry0, ry1 - 1)) + cLo, n, wy);
                 line = blend_.data();
             }
             std::uint32_t* buf = row_.data();
             const Column* cols = columns_.data() + (i0 - box.x0);
-            for (int i = 0; i < i1 - i0; ++i) buf[i] = lerp(line[cols[i].a], line[cols[i].b], cols[i].w);
+            sampleColumns(buf, line, cols, i1 - i0);
             overRow(target_.pixels + static_cast<std::ptrdiff_t>(ty) * target_.pitch + i0, buf, i1 - i0, t);
         }
         return;

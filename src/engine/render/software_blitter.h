@@ -9,19 +9,10 @@
 #include <vector>
 
 #include "engine/render/color.h"
+#include "engine/render/pixel_rect.h"
 #include "engine/render/span_image.h"
 
 namespace engine {
-
-// Whole pixels, half-open: x0 <= x < x1, y0 <= y < y1.
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    bool contains(const PixelRect& r) const { return r.x0 >= x0 && r.y0 >= y0 && r.x1 <= x1 && r.y1 <= y1; }
-    friend PixelRect intersect(const PixelRect& a, const PixelRect& b);
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 struct PixelTarget {
     std::uint32_t* pixels = nullptr;
@@ -56,14 +47,16 @@ public:
     void setClip(const PixelRect& clip);
     const PixelRect& clip() const { return clip_; }
 
-    // The whole target set to the colour as it is (no blending, no clip).
-    void clearAll(Color color);
+    // The rectangle (inside the clip) set to the colour as it is, alpha too: no blending.
+    void set(const PixelRect& rect, Color color);
     // A flat rectangle: an opaque colour overwrites, a translucent one blends.
     void fill(const PixelRect& rect, Color color);
-    // The region `src` at its own size, its top-left at (x, y).
-    void blit(const SpanImage& image, const PixelRect& src, int x, int y, Color tint);
+    // The region `src` at its own size, its top-left at (x, y); pixels in `keep` are left alone.
+    void blit(const SpanImage& image, const PixelRect& src, int x, int y, Color tint, const PixelRect& keep = {});
     // The region `src` placed anywhere: scaled, flipped and turned.
     void draw(const SpanImage& image, const SourceRect& src, const Placement& place, Color tint);
+    // The whole pixels a placement may touch (the turned rectangle's bounds).
+    static PixelRect reach(const Placement& place);
 
     // Multipliers (0..256) for premultiplied channels.
     struct Tint {
@@ -74,11 +67,15 @@ public:
     };
 
 private:
-    struct Column {
-        int a = 0, b = 0;     // the two source columns sampled
-        std::uint32_t w = 0;  // weight of b, 0..255
+    // A column of a stretched draw: it samples source columns a and a + 1.
+    struct alignas(16) Column {
+        std::uint16_t lanes[8] = {};  // the weights of a (4 channels) then of a + 1
+        int a = 0;
+        std::uint32_t w = 0;  // weight of a + 1, 0..255 (0 where a + 1 is outside the region)
         bool inside = false;
     };
+
+    static void sampleColumns(std::uint32_t* out, const std::uint32_t* line, const Column* cols, int n);
 
     PixelTarget target_;
     PixelRect clip_;

@@ -36,7 +36,8 @@ std::uint32_t SpanImage::premultiply(std::uint32_t argb) {
 
 SpanImage::SpanImage(const std::uint32_t* argb, int width, int height, int pitch)
     : width_(std::max(0, width)), height_(std::max(0, height)) {
-    pixels_.resize(static_cast<std::size_t>(width_) * height_);
+    // One pixel more than the picture: a stretched draw reads pixel pairs, the second unweighted at the very end.
+    pixels_.resize(static_cast<std::size_t>(width_) * height_ + 1);
     rowStart_.reserve(static_cast<std::size_t>(height_) + 1);
     for (int y = 0; y < height_; ++y) {
         const std::uint32_t* in = argb + static_cast<std::ptrdiff_t>(y) * pitch;
@@ -50,6 +51,44 @@ SpanImage::SpanImage(const std::uint32_t* argb, int width, int height, int pitch
     }
     rowStart_.push_back(static_cast<std::uint32_t>(spans_.size()));
     if (width_ == 0 || height_ == 0) opaque_ = false;
+    if (opaque_)
+        opaqueInside_ = {0, 0, width_, height_};
+    else
+        findOpaqueInside(argb, pitch);
+}
+
+void SpanImage::findOpaqueInside(const std::uint32_t* argb, int pitch) {
+    constexpr int kCell = 4;
+    const int cw = width_ / kCell, ch = height_ / kCell;
+    if (cw < 2 || ch < 2) return;
+    // Cells whose every pixel is opaque.
+    std::vector<std::uint8_t> solid(static_cast<std::size_t>(cw) * ch, 1);
+    for (int y = 0; y < ch * kCell; ++y) {
+        const std::uint32_t* in = argb + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < cw * kCell; ++x)
+            if ((in[x] >> 24) != 255) solid[static_cast<std::size_t>(y / kCell) * cw + x / kCell] = 0;
+    }
+    // The largest rectangle of solid cells: per row, a histogram of solid cells above, and its largest bar run.
+    std::vector<int> height(static_cast<std::size_t>(cw) + 1, 0);
+    std::vector<int> stack;
+    long long best = 0;
+    for (int y = 0; y < ch; ++y) {
+        for (int x = 0; x < cw; ++x) height[x] = solid[static_cast<std::size_t>(y) * cw + x] ? height[x] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= cw; ++x) {
+            while (!stack.empty() && height[stack.back()] >= height[x]) {
+                const int h = height[stack.back()];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const long long area = static_cast<long long>(h) * (x - left);
+                if (h > 0 && area > best) {
+                    best = area;
+                    opaqueInside_ = {left * kCell, (y + 1 - h) * kCell, x * kCell, (y + 1) * kCell};
+                }
+            }
+            stack.push_back(x);
+        }
+    }
 }
 
 void SpanImage::addRowSpans(const std::uint32_t* row) {

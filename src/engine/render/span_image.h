@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/pixel_rect.h"
+
 namespace engine {
 
 class SpanImage {
@@ -25,6 +27,10 @@ public:
     int height() const { return height_; }
     // Every pixel fully opaque: drawn untinted it hides whatever lies under it.
     bool opaque() const { return opaque_; }
+    // The largest rectangle of fully opaque pixels (the whole image when opaque;
+    // found on a grid of 4 pixels, so it may fall a little short); drawn
+    // untinted, the image hides whatever lies under it there.
+    const PixelRect& opaqueInside() const { return opaqueInside_; }
     const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
     std::uint32_t pixel(int x, int y) const { return row(y)[x]; }
     std::span<const Span> spans(int y) const {
@@ -36,10 +42,12 @@ public:
 
 private:
     void addRowSpans(const std::uint32_t* row);
+    void findOpaqueInside(const std::uint32_t* argb, int pitch);
 
     int width_;
     int height_;
     bool opaque_ = true;
+    PixelRect opaqueInside_;
     std::vector<std::uint32_t> pixels_;
     std::vector<Span> spans_;
     std::vector<std::uint32_t> rowStart_;  // height + 1 offsets into spans_
