@@ -20,7 +20,7 @@
 //            child "Letter": WorldText + EigoWordController, local scale 0.1
 //   "Mask"   root: SpriteRenderer ("Block/mask"), MaskTile, Liner
 //   "ScoreText"      Text label + ScoreLiner (word, rescue and moves texts)
-//   "GameClearText"  clear banner picture + Text + ScoreLiner
+//   "GameClearText"  the clear banner: a "CLEAR!" Text label + ScoreLiner
 #include <vector>
 
 #include "engine/render/sprite.h"
