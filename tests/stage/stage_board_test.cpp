@@ -88,6 +88,37 @@ TEST_F(StageBoardTest, AnimalsBlinkForFourHundredMillisecondsOfWallClock) {
     EXPECT_EQ(cat->picture()->sprite(), cat->Sprites[static_cast<size_t>(kind)]);
 }
 
+TEST_F(StageBoardTest, CellsAndSceneryStandOnTheGroundLine) {
+    load(4);  // 7 columns, 8 rows: one row under ground
+    PuzzleMain& s = stage();
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(block(x, 0)->transform().localPosition().x, -255 + 85 * x);
+    EXPECT_EQ(block(0, 1)->transform().localPosition().y, -200) << "the lowest shown row sits on the ground";
+    EXPECT_EQ(block(0, 0)->transform().localPosition().y, -285);
+    EXPECT_EQ(find("GlassLine")->transform().localPosition(), (engine::Vec3{0, -325, -1}));
+    EXPECT_EQ(find("ImgGround")->transform().localPosition(), (engine::Vec3{0, -520, -2}));
+    EXPECT_EQ(find("BackPicture")->transform().localPosition(), (engine::Vec3{0, 75, 100}));
+    s.columnLength = 6;  // an even width leans one unit to the left
+    EXPECT_EQ(s.CellPosition(0, 0).x, -213);
+    EXPECT_EQ(s.CellPosition(5, 0).x, 212);
+}
+
+// The fade's first frame announces the rescue even when it takes no time (an
+// ad holds the time scale at 0): the rescue is counted and scored once.
+TEST_F(StageBoardTest, ARescueIsAnnouncedOnceWhileAnAdHoldsItsFade) {
+    load(3);
+    releaseTouch();
+    DataBase::bGameAdStop = true;
+    step(2);  // game time stands still from here
+    BlockData* cat = block(0, 2);
+    ASSERT_EQ(cat->blockType, BlockType::Animal);
+    cat->death = true;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(stage().DeathCat());
+    EXPECT_EQ(cat->alpha, 1.0f);
+    EXPECT_EQ(DataBase::rescue_count, 1);
+    step(3);
+    EXPECT_EQ(status().Score, 300);
+}
+
 TEST(AnimalKindsTest, FixedForTheFirstTenLevelsAndDistinctAbove) {
     auto never = [](int, int) -> int { throw std::logic_error("levels 1-10 draw nothing"); };
     EXPECT_EQ(AnimalKinds::forLevel(1, never), (std::array<int32_t, 3>{4, 8, 12}));
