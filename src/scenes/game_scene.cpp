@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/home_scene.h"
 #include "scenes/scene_kit.h"
 #include "scenes/stand_in_popup_templates.h"
 #include "screens/popup_opener.h"
@@ -141,6 +142,8 @@ void buildControls(engine::GameObject& canvas, PuzzleMain& stage) {
 void buildStartWindow(engine::GameObject& canvas) {
     engine::Image& window = scene_kit::picture(canvas, "StartWindow", "UI/popup_panel", {0, 60}, {900, 1050});
     scene_kit::label(window.gameObject(), "StageText", "", {0, -20}, {800, 800}, 56);
+    // The card's header band carries a title, as the other cards do.
+    scene_kit::label(window.gameObject(), "StartTitle", home_scene::say("ステージ", "Stage"), {0, 426}, {800, 90}, 60);
 }
 
 // ---- the stage object ----

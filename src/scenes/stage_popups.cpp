@@ -200,7 +200,7 @@ engine::GameObject& winPopup(engine::Scene& scene) {
     root.addComponent<WinLosePopup>();
     auto& controller = root.addComponent<WinPopController>();
 
-    scene_kit::picture(root, "ClearBanner", "UI/clear_banner", {0, 590}, {540, 180}).setRaycastTarget(false);
+    scene_kit::picture(root, "ClearBanner", "UI/clear_banner", {0, 545}, {420, 140}).setRaycastTarget(false);
     controller.LevelText =
         &scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, kTitleY},
                           {800, 110}, 64);
