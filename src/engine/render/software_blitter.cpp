@@ -239,8 +239,12 @@ PixelRect SoftwareBlitter::reach(const Placement& p) {
     // Far outside any target: nothing (and no overflow).
     constexpr double kFar = 1 << 24;
     if (!(maxX > -kFar && maxY > -kFar && minX < kFar && minY < kFar)) return {};
-    return {static_cast<int>(std::floor(std::max(minX, -kFar))), static_cast<int>(std::floor(std::max(minY, -kFar))),
-            static_cast<int>(std::ceil(std::min(maxX, kFar))), static_cast<int>(std::ceil(std::min(maxY, kFar)))};
+    // A hair of slack so that rounding in the turn does not add a row or column.
+    constexpr double kHair = 1e-6;
+    return {static_cast<int>(std::floor(std::max(minX, -kFar) + kHair)),
+            static_cast<int>(std::floor(std::max(minY, -kFar) + kHair)),
+            static_cast<int>(std::ceil(std::min(maxX, kFar) - kHair)),
+            static_cast<int>(std::ceil(std::min(maxY, kFar) - kHair))};
 }
 
 void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const Placement& p, Color tint) {
@@ -341,7 +345,10 @@ void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const 
         return;
     }
 
+    // Each row is stepped from the same column whatever the clip, so a draw split
+    // across clips samples exactly as it would whole.
     const std::int64_t stepX = fixed(xx), stepY = fixed(yx);
+    const int startX = reach(p).x0;
     for (int ty = box.y0; ty < box.y1; ++ty) {
         const double cy = ty + 0.5;
         const double rowX = ox + xy * cy, rowY = oy + yy * cy;  // fx, fy at X = 0
@@ -350,7 +357,8 @@ void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const 
         narrow(rowY, yx, src.y, src.y + src.h, from, to);
         const int i0 = std::max(box.x0, static_cast<int>(from)), i1 = std::min(box.x1, static_cast<int>(to));
         if (i0 >= i1) continue;
-        std::int64_t gx = fixed(rowX + xx * (i0 + 0.5) - 0.5), gy = fixed(rowY + yx * (i0 + 0.5) - 0.5);
+        std::int64_t gx = fixed(rowX + xx * (startX + 0.5) - 0.5) + (i0 - startX) * stepX;
+        std::int64_t gy = fixed(rowY + yx * (startX + 0.5) - 0.5) + (i0 - startX) * stepY;
         std::uint32_t* buf = row_.data();
         for (int i = i0; i < i1; ++i, gx += stepX, gy += stepY) buf[i - i0] = sample(gx, gy);
         overRow(target_.pixels + static_cast<std::ptrdiff_t>(ty) * target_.pitch + i0, buf, i1 - i0, t);
