@@ -97,7 +97,7 @@ TEST_F(BuiltDictionary, ExactAndPrefixLookupsUseAnIndex) {
     auto prefix = plan("SELECT word, mean FROM items WHERE word LIKE ?", "ca%");
     EXPECT_NE(prefix.find("USING INDEX"), std::string::npos) << prefix;
     auto byId = plan("SELECT item_id, word, mean FROM items WHERE item_id = ?", "5");
-    EXPECT_NE(byId.find("PRIMARY KEY"), std::string::npos) << byId;
+    EXPECT_NE(byId.find("USING INDEX"), std::string::npos) << byId;
 
     // the prefix lookup ignores ASCII case, the exact one does not
     EXPECT_FALSE(column("SELECT word FROM items WHERE word LIKE ?", "LONDO%").empty());

@@ -69,7 +69,10 @@ void DictionaryWriter::write(const std::filesystem::path& path, const std::vecto
     try {
         Connection db(temporary);
         db.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
-        db.exec("CREATE TABLE items (item_id INTEGER PRIMARY KEY, word TEXT NOT NULL, mean TEXT NOT NULL)");
+        // The rows are stored in word order (their rowids follow the list) while
+        // item_id follows the spelling: a prefix lookup then reads neighbouring
+        // rows, not rows scattered over the whole file by their ids.
+        db.exec("CREATE TABLE items (item_id INTEGER NOT NULL UNIQUE, word TEXT NOT NULL, mean TEXT NOT NULL)");
         db.exec("BEGIN");
         insertRows(db, rows);
         db.exec("COMMIT");
