@@ -4,11 +4,13 @@
 //   RenderGameSceneBusiestFrame  the game scene at its busiest: a seven-letter
 //       word breaking, 20 blocks falling, three floating texts rising, the
 //       status bar and controls, the start window gone (target p99 <= 2 ms)
-//   RenderGameSceneFirstFrame    that scene loaded and drawn once from nothing
-//       (pictures rasterised, font opened)
+//   RenderGameSceneFirstFrame/0  that scene loaded and drawn once from nothing
+//       (pictures rasterised, font opened); /1 with the large rasters kept
+//       from an earlier run (a start-up after the first)
 //   RenderBusyStageFrame         a synthetic stage of 209 world renderers, a third
 //       of the letters pulsing so their sizes change every frame
 //   RenderFirstFrameColdStart    the synthetic stage's first frame from nothing
+// Every benchmark keeps its data (and the raster store) in a folder of its own.
 //   build-perf/bench_pellume --benchmark_filter=Render   (the game scene needs
 //   the ejdict target built)
 #include <benchmark/benchmark.h>
@@ -32,6 +34,7 @@
 #include "engine/platform/system_screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/fixed_font_metrics.h"
+#include "engine/render/raster_store.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/sdl_offscreen.h"
 #include "engine/render/sprite_renderer.h"
@@ -90,6 +93,20 @@ double cpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+namespace fs = std::filesystem;
+
+// The data folder of a benchmark, and whether rasters are kept between runs.
+class BenchData {
+public:
+    explicit BenchData(bool keepRasters, bool fresh = true) {
+        const fs::path folder = fs::temp_directory_path() / "pellume_render_bench_data";
+        if (fresh) fs::remove_all(folder);
+        engine::DataFolders::setWritable(folder);
+        engine::RasterStore::setEnabled(keepRasters);
+    }
+    ~BenchData() { engine::RasterStore::setEnabled(true); }
+};
+
 double percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
@@ -97,6 +114,7 @@ double percentile(std::vector<double> v, double q) {
 
 void RenderBusyStageFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
+    BenchData data(false);
     engine::SystemScreen::setSize({540, 960});
     engine::Engine e;
     const auto letters = buildStage(e);
@@ -130,6 +148,7 @@ BENCHMARK(RenderBusyStageFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 // `pellume --screenshot`), this is the start-up to the first drawn frame.
 void RenderFirstFrameColdStart(benchmark::State& state) {
     engine::Log::setEcho(false);
+    BenchData data(false);
     engine::SystemScreen::setSize({540, 960});
     for (auto _ : state) {
         engine::Engine e;
@@ -142,8 +161,6 @@ void RenderFirstFrameColdStart(benchmark::State& state) {
 BENCHMARK(RenderFirstFrameColdStart)->Unit(benchmark::kMillisecond);
 
 // ---- the game scene ----
-
-namespace fs = std::filesystem;
 
 // Level 3 (the first level opens the how-to-play pages): seven columns of
 // drawn letters over EXAMPLE on the bottom row.
@@ -159,19 +176,18 @@ constexpr const char* kExample =
 // The game scene on a fixture level, drawn off screen at 540 x 960.
 class GameSceneRig {
 public:
-    GameSceneRig() {
+    // `keepData`: the data folder of an earlier rig stays (its kept rasters too).
+    explicit GameSceneRig(bool keepRasters = false, bool keepData = false) : data_(keepRasters, !keepData) {
         engine::Log::setEcho(false);
         base_ = fs::temp_directory_path() / "pellume_render_bench";
         fs::remove_all(base_);
         fs::create_directories(base_ / "resources/CSV");
-        fs::create_directories(base_ / "data");
         std::ofstream(base_ / "resources/CSV/StageListData.csv") << kStageList;
         std::ofstream(base_ / "resources/CSV/stage3.csv") << kExample;
         auto roots = engine::Resources::defaultRoots();
         roots.insert(roots.begin(), base_ / "resources");
         engine::Resources::setRoots(roots);
-        engine::DataFolders::setWritable(base_ / "data");
-        engine::Prefs::open(base_ / "data/prefs.sqlite3");
+        engine::Prefs::open(engine::DataFolders::writable() / "prefs.sqlite3");
         engine::SystemLanguage::setOverride("en");
         engine::SystemScreen::setSize({540, 960});
         engine_.useTestClock();
@@ -221,6 +237,7 @@ public:
     }
 
 private:
+    BenchData data_;
     fs::path base_;
     engine::Engine engine_{engine::EngineSettings{1.0 / 60.0, 2024}};
 };
@@ -289,23 +306,25 @@ BENCHMARK(RenderGameSceneBusiestFrame)->Iterations(600)->Unit(benchmark::kMillis
 
 // From nothing to the game scene's first drawn frame: pictures cleared, the
 // scene loaded and started, the off-screen picture and the font opened, drawn.
+// Argument 1: the large rasters were kept by an earlier run.
 void RenderGameSceneFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
+    const bool kept = state.range(0) == 1;
+    const auto firstFrame = [&](bool keepData) {
         engine::Sprites::clear();
-        {
-            GameSceneRig rig;
-            state.ResumeTiming();
-            rig.start();
-            engine::SdlOffscreen picture(540, 960);
-            engine::FrameRenderer(rig.engine(), picture.device()).drawFrame();
-            picture.flush();
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-    }
+        GameSceneRig rig(kept, keepData);
+        const double start = cpuMs();
+        rig.start();
+        engine::SdlOffscreen picture(540, 960);
+        engine::FrameRenderer(rig.engine(), picture.device()).drawFrame();
+        picture.flush();
+        return cpuMs() - start;
+    };
+    if (kept) firstFrame(false);  // the earlier run
+    std::vector<double> ms;
+    for (auto _ : state) ms.push_back(firstFrame(kept));
+    state.counters["median_ms"] = percentile(ms, 0.5);
 }
-BENCHMARK(RenderGameSceneFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderGameSceneFirstFrame)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 // Laying out a dictionary meaning popup: 300 characters of Japanese wrapped to a width.
 void RenderTextLayoutWrap(benchmark::State& state) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
@@ -20,8 +19,14 @@ SdlFonts::SdlFonts(std::optional<std::filesystem::path> file) {
         Log::error("no font found (install fonts-mplus, or set PELLUME_FONT to a .ttf/.otf file); texts are not drawn");
         return;
     }
-    std::ifstream in(*file, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read: the font is a couple of megabytes, and start-up waits for it.
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size > 0) {
+        bytes_.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(bytes_.data()), size)) bytes_.clear();
+    }
     if (bytes_.empty()) {
         Log::error("font file \"" + file->string() + "\" could not be read; texts are not drawn");
         return;

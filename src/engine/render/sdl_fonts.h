@@ -22,7 +22,7 @@ class SdlFonts : public FontMetrics {
 public:
     static constexpr int kMaxRasterSize = 400;
     static constexpr int kExactUpTo = 160;
-    static constexpr std::size_t kOpenSizes = 24;
+    static constexpr std::size_t kOpenSizes = 8;
 
     // The file from FontLocator when none is given.
     explicit SdlFonts(std::optional<std::filesystem::path> file = std::nullopt);

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/raster_store.h"
 
 namespace engine {
 
@@ -44,16 +48,39 @@ SdlRaster SdlPictureCache::rasterise(const Picture& p, int w, int h) {
     SdlSurface surface;
     if (p.kind == Picture::Kind::Png) {
         surface.reset(IMG_Load(p.file.c_str()));
-    } else if (SDL_RWops* rw = SDL_RWFromFile(p.file.c_str(), "rb")) {
-        surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
-        SDL_RWclose(rw);
+        return checked(p, SdlRaster::fromSurface(renderer_, surface.get()));
     }
-    SdlRaster raster = SdlRaster::fromSurface(renderer_, surface.get());
+    std::ifstream in(p.file, std::ios::binary);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A large raster made in an earlier run is read back rather than made again.
+    RasterStore* store = static_cast<long long>(w) * h >= RasterStore::kMinArea ? RasterStore::shared() : nullptr;
+    if (store) {
+        if (auto kept = store->load(svg, {w, h}))
+            return SdlRaster::fromPixels(renderer_, std::move(kept->pixels), kept->width, kept->height);
+    }
+    if (!svg.empty()) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+            surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+            SDL_RWclose(rw);
+        }
+    }
+    if (store && surface) keep(*store, svg, {w, h}, surface.get());
+    return checked(p, SdlRaster::fromSurface(renderer_, surface.get()));
+}
+
+SdlRaster SdlPictureCache::checked(const Picture& p, SdlRaster raster) {
     if (!raster) {
         Log::warning("picture \"" + p.path + "\" could not be read from " + p.file.string() + " (" + SDL_GetError() +
                      "); drawing a placeholder");
     }
     return raster;
+}
+
+void SdlPictureCache::keep(RasterStore& store, std::string_view svg, std::pair<int, int> asked, SDL_Surface* surface) {
+    SdlSurface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || SDL_MUSTLOCK(argb.get())) return;
+    store.save(svg, asked, argb->w, argb->h, static_cast<const std::uint32_t*>(argb->pixels),
+               argb->pitch / static_cast<int>(sizeof(std::uint32_t)));
 }
 
 SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, float pixelHeight) {
@@ -69,15 +96,19 @@ SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, 
     }
     if (failed_.contains(p.id) || p.width <= 0 || p.height <= 0) return placeholder();
 
-    int w = 0, h = 0;
+    const int ew = side(pixelWidth), eh = side(pixelHeight);
+    // Blitted unscaled only when the raster has just the size drawn.
+    const auto fits = [&](const Entry& e) { return e.raster.width == ew && e.raster.height == eh; };
+    int w = p.width, h = p.height;
     bool exact = false;
     int step4 = 4;  // the raster step times 4
-    if (p.kind == Picture::Kind::Png) {
-        w = p.width, h = p.height;
-    } else {
-        const int ew = side(pixelWidth), eh = side(pixelHeight);
-        const Key exactKey{p.id, true, ew, eh};
-        if (const Entry* e = textures_.find(exactKey)) return found(*e, true);
+    if (p.kind == Picture::Kind::Svg) {
+        // A vector picture keeps its shape when rasterised: for a box of another shape
+        // it is made at the larger of the two scales and stretched to the box.
+        const float s = std::max(pixelWidth / static_cast<float>(p.width), pixelHeight / static_cast<float>(p.height));
+        int uw = side(static_cast<float>(p.width) * s), uh = side(static_cast<float>(p.height) * s);
+        if (std::abs(uw - ew) <= 1 && std::abs(uh - eh) <= 1) uw = ew, uh = eh;
+        if (const Entry* e = textures_.find(Key{p.id, true, uw, uh})) return found(*e, fits(*e));
         // The first sight of a picture costs one rasterisation either way: make it the exact one.
         const auto [last, first] = lastSize_.try_emplace(p.id, ew, eh);
         const bool steady = last->second == std::pair{ew, eh};
@@ -85,23 +116,23 @@ SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, 
         if (first || (steady && exactBudget_ > 0)) {
             if (!first) --exactBudget_;
             exact = true;
-            w = ew, h = eh;
+            w = uw, h = uh;
         } else {
-            const float step = rasterStep(std::max(pixelWidth / static_cast<float>(p.width),
-                                                   pixelHeight / static_cast<float>(p.height)));
-            step4 = static_cast<int>(step * 4);
-            w = side(static_cast<float>(p.width) * step), h = side(static_cast<float>(p.height) * step);
+            step4 = static_cast<int>(rasterStep(s) * 4);
+            w = side(static_cast<float>(p.width) * static_cast<float>(step4) / 4);
+            h = side(static_cast<float>(p.height) * static_cast<float>(step4) / 4);
         }
     }
     const Key key = exact ? Key{p.id, true, w, h} : Key{p.id, false, step4, 0};
-    if (const Entry* e = textures_.find(key)) return found(*e, exact);
+    if (const Entry* e = textures_.find(key)) return found(*e, fits(*e));
     SdlRaster raster = rasterise(p, w, h);
     if (!raster) {
         failed_.insert(p.id);
         return placeholder();
     }
     const float scale = static_cast<float>(raster.width) / static_cast<float>(p.width);
-    return found(textures_.insert(key, Entry{std::move(raster), scale}), exact);
+    const Entry& made = textures_.insert(key, Entry{std::move(raster), scale});
+    return found(made, fits(made));
 }
 
 }  // namespace engine

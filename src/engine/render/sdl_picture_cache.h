@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/lru_cache.h"
@@ -21,6 +22,8 @@
 #include "engine/render/sdl_raster.h"
 
 namespace engine {
+
+class RasterStore;
 
 class SdlPictureCache {
 public:
@@ -58,6 +61,8 @@ private:
         float scale = 1;
     };
     SdlRaster rasterise(const Picture& picture, int width, int height);
+    static SdlRaster checked(const Picture& picture, SdlRaster raster);
+    static void keep(RasterStore& store, std::string_view svg, std::pair<int, int> asked, SDL_Surface* surface);
     Found placeholder();
     Found found(const Entry& e, bool exact) const { return {&e.raster, e.scale, Color::white(), exact}; }
 

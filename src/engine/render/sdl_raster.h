@@ -2,7 +2,9 @@
 // A rasterised picture or text run as one back end keeps it: a texture for a
 // renderer that draws with textures (a window's), or a span image for the
 // software compositor (off-screen pictures). Back-end internals only.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/sdl_texture.h"
 #include "engine/render/span_image.h"
@@ -22,6 +24,8 @@ struct SdlRaster {
     static SdlRaster fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
     // From ARGB8888 pixels (`pitch` in pixels).
     static SdlRaster fromPixels(SDL_Renderer* renderer, const Uint32* pixels, int width, int height, int pitch);
+    // From width x height ARGB8888 pixels, taking their memory for a span image.
+    static SdlRaster fromPixels(SDL_Renderer* renderer, std::vector<std::uint32_t>&& pixels, int width, int height);
 };
 
 }  // namespace engine

@@ -215,8 +215,11 @@ void SoftwareBlitter::sampleColumns(std::uint32_t* out, const std::uint32_t* lin
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (int i = 0; i < n; ++i) {
-        // Pixels a and a + 1 side by side, weighted, then the halves added.
-        const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + cols[i].a)), zero);
+        // Pixels a and a + 1 side by side, weighted, then the halves added. With no
+        // weight on a + 1 it is not read: it may lie past the picture's last pixel.
+        const __m128i both = cols[i].w ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + cols[i].a))
+                                       : _mm_cvtsi32_si128(static_cast<int>(line[cols[i].a]));
+        const __m128i pair = _mm_unpacklo_epi8(both, zero);
         const __m128i m = _mm_mullo_epi16(pair, _mm_load_si128(reinterpret_cast<const __m128i*>(cols[i].lanes)));
         const __m128i sum = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
         out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));

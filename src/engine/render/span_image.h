@@ -20,8 +20,13 @@ public:
         Kind kind;
     };
 
-    // From straight-alpha ARGB8888 pixels; `pitch` in pixels. Sides up to 65535.
-    SpanImage(const std::uint32_t* argb, int width, int height, int pitch);
+    // Channel order of 32-bit pixels, alpha in the top byte either way.
+    enum class Order { Argb, Abgr };
+
+    // From straight-alpha pixels; `pitch` in pixels. Sides up to 65535.
+    SpanImage(const std::uint32_t* pixels, int width, int height, int pitch, Order order = Order::Argb);
+    // From width x height straight-alpha ARGB pixels, taking their memory.
+    SpanImage(std::vector<std::uint32_t>&& argb, int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,9 +44,19 @@ public:
 
     // Straight-alpha ARGB to premultiplied.
     static std::uint32_t premultiply(std::uint32_t argb);
+    static std::uint32_t swapRedBlue(std::uint32_t pixel);
+
+    // Building blocks of the spans (used while making them).
+    enum class Class : std::uint8_t { Clear, Solid, Partial };
+    struct Run {
+        Class cls;
+        int x;
+        int length;
+    };
 
 private:
-    void addRowSpans(const std::uint32_t* row);
+    void build(const std::uint32_t* pixels, int pitch, Order order);
+    void addRowSpans(const std::uint32_t* row, std::vector<Run>& runs);
     void findOpaqueInside(const std::uint32_t* argb, int pitch);
 
     int width_;
