@@ -250,13 +250,18 @@ public:
         e.addDrawCallback([this] { start_ = cpuMs(); });
         frame_ = std::make_unique<engine::FrameRenderer>(e, picture.device());
         e.addDrawCallback([this] {
+            const double mid = cpuMs();
             picture_.flush();
-            if (on) ms.push_back(cpuMs() - start_);
+            if (on) {
+                ms.push_back(cpuMs() - start_);
+                recording.push_back(mid - start_);
+            }
         });
     }
 
     bool on = false;
     std::vector<double> ms;
+    std::vector<double> recording;  // the frame walked and recorded, before the compositor draws it
 
 private:
     engine::SdlOffscreen& picture_;
@@ -301,6 +306,7 @@ void RenderGameSceneBusiestFrame(benchmark::State& state) {
     state.counters["median_ms"] = percentile(timer.ms, 0.5);
     state.counters["p99_ms"] = percentile(timer.ms, 0.99);
     state.counters["world"] = static_cast<double>(engine::FrameRenderer::worldDrawOrder(rig.engine()).size());
+    state.counters["recording_ms"] = percentile(timer.recording, 0.5);
 }
 BENCHMARK(RenderGameSceneBusiestFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
