@@ -1,5 +1,5 @@
-// Pictures drawn into boxes of another shape than their own must cover exactly
-// the box they are given.
+// Pictures drawn into boxes of another shape than their own, and world sprites
+// scaled differently across and up: each must cover exactly the box it is given.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/system_screen.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/render/recording_render_device.h"
 #include "engine/render/sdl_offscreen.h"
 #include "engine/render/sprites.h"
@@ -76,6 +77,40 @@ TEST(PictureFitTest, AStretchedPictureFillsItsWholeBoxWhicheverRasterItUses) {
         d.dest = f.box;
         picture.device().drawSprite(d);
         expectFills(picture, f.box);
+    }
+}
+
+class WorldSpriteScaleTest : public RenderFixture {};
+
+TEST_F(WorldSpriteScaleTest, UnequalScalesSizeEachSideAndCentreOnThePivot) {
+    // 0.75 px a world unit on 540 x 960, world origin at (270, 480).
+    struct Case {
+        float sx, sy;
+    };
+    const engine::Sprite panel = redPanel();
+    auto& sprite = e.createObject("Panel").addComponent<engine::SpriteRenderer>(panel);
+    camera->setBackgroundColor(kBlue);
+    engine::SdlOffscreen picture{540, 960};
+    ASSERT_TRUE(picture.ok());
+    for (const Case c : {Case{1.5f, 0.5f}, Case{0.5f, 2.0f}, Case{-2.0f, 1.0f}, Case{3.0f, 3.0f}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.sx << " x " << c.sy);
+        sprite.transform().setLocalScale({c.sx, c.sy, 1});
+        const float w = 60 * std::fabs(c.sx) * 0.75f, h = 70 * std::fabs(c.sy) * 0.75f;
+        const Rect expected{270 - w / 2, 480 - h / 2, w, h};
+
+        engine::RecordingRenderDevice recorder{{540, 960}};
+        engine::FrameRenderer(e, recorder).drawFrame();
+        const auto& commands = recorder.commands();
+        ASSERT_FALSE(commands.empty());
+        const engine::DrawCommand& drawn = commands.back();  // after the clear and the camera's background
+        ASSERT_EQ(drawn.kind, engine::DrawCommand::Kind::Sprite);
+        EXPECT_FLOAT_EQ(drawn.rect.x, expected.x);
+        EXPECT_FLOAT_EQ(drawn.rect.y, expected.y);
+        EXPECT_FLOAT_EQ(drawn.rect.w, expected.w);
+        EXPECT_FLOAT_EQ(drawn.rect.h, expected.h);
+
+        engine::FrameRenderer(e, picture.device()).drawFrame();
+        expectFills(picture, expected);
     }
 }
 
