@@ -15,9 +15,9 @@ std::optional<std::filesystem::path> existing(const std::filesystem::path& p) {
     return std::nullopt;
 }
 
-// fontconfig's best match for a Japanese bold sans serif; nothing if fc-match is absent.
-std::optional<std::filesystem::path> fontconfigMatch() {
-    FILE* pipe = popen("fc-match -f '%{file}' 'M PLUS 1:bold:lang=ja' 2>/dev/null", "r");
+// fontconfig's best match for `pattern`; nothing if fc-match is absent.
+std::optional<std::filesystem::path> fontconfigMatch(const std::string& pattern) {
+    FILE* pipe = popen(("fc-match -f '%{file}' '" + pattern + "' 2>/dev/null").c_str(), "r");
     if (!pipe) return std::nullopt;
     std::string out;
     std::array<char, 512> buffer{};
@@ -45,7 +45,21 @@ std::optional<std::filesystem::path> FontLocator::find() {
     if (const char* env = std::getenv("PELLUME_FONT"); env && *env) return existing(env);
     for (const auto& p : knownPaths())
         if (auto found = existing(p)) return found;
-    return fontconfigMatch();
+    return fontconfigMatch("M PLUS 1:bold:lang=ja");
+}
+
+const std::vector<std::filesystem::path>& FontLocator::knownFallbackPaths() {
+    static const std::vector<std::filesystem::path> paths = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    };
+    return paths;
+}
+
+std::optional<std::filesystem::path> FontLocator::findFallback() {
+    for (const auto& p : knownFallbackPaths())
+        if (auto found = existing(p)) return found;
+    return fontconfigMatch("DejaVu Sans:bold");
 }
 
 }  // namespace engine

@@ -5,47 +5,49 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/render/font_locator.h"
+#include "engine/render/utf8.h"
 
 namespace engine {
 
-SdlFonts::SdlFonts(std::optional<std::filesystem::path> file) {
+SdlFonts::SdlFonts(std::optional<std::filesystem::path> file, std::optional<std::filesystem::path> fallbackFile) {
     if (!file) file = FontLocator::find();
     if (!file) {
         Log::error("no font found (install fonts-mplus, or set PELLUME_FONT to a .ttf/.otf file); texts are not drawn");
         return;
     }
-    // In one read: the font is a couple of megabytes, and start-up waits for it.
-    std::ifstream in(*file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    if (size > 0) {
-        bytes_.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(bytes_.data()), size)) bytes_.clear();
-    }
-    if (bytes_.empty()) {
+    if (!main_.load(*file)) {
         Log::error("font file \"" + file->string() + "\" could not be read; texts are not drawn");
         return;
     }
     if (TTF_Init() != 0) {
         Log::error(std::string("the font library failed to start: ") + TTF_GetError() + "; texts are not drawn");
-        bytes_.clear();
+        main_.close();
         return;
     }
     ttfStarted_ = true;
     if (!font(rasterSize(32))) {
         Log::error("font file \"" + file->string() + "\" is not a usable font; texts are not drawn");
-        bytes_.clear();
+        main_.close();
+        return;
+    }
+    if (!fallbackFile) fallbackFile = FontLocator::findFallback();
+    if (!fallbackFile) {
+        Log::warning("no fallback font found (install fonts-dejavu-core); symbols the game font lacks show as boxes");
+    } else if (!fallbackFile->empty() && (!fallback_.load(*fallbackFile) || !fallback_.at(rasterSize(32)))) {
+        Log::warning("fallback font file \"" + fallbackFile->string() +
+                     "\" is not a usable font; symbols the game font lacks show as boxes");
+        fallback_.close();
     }
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto& [size, open] : fonts_)
-        if (open.font) TTF_CloseFont(open.font);
+    // Every font is closed before the font library shuts down.
+    main_.close();
+    fallback_.close();
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -55,48 +57,65 @@ int SdlFonts::rasterSize(float pixelSize) {
     return std::clamp(r, 1, kMaxRasterSize);
 }
 
-TTF_Font* SdlFonts::font(int size) const {
-    if (bytes_.empty()) return nullptr;
-    ++useClock_;
-    auto it = fonts_.find(size);
-    if (it != fonts_.end()) {
-        it->second.lastUse = useClock_;
-        return it->second.font;
-    }
-    if (fonts_.size() >= kOpenSizes) {
-        // The size used longest ago is let go (a swelling letter passes through many). Its font is
-        // resized rather than closed: opening the file again costs a hundred times more.
-        auto victim = std::min_element(fonts_.begin(), fonts_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-        TTF_Font* reused = victim->second.font;
-        fonts_.erase(victim);
-        if (reused && TTF_SetFontSize(reused, size) == 0) {
-            fonts_.emplace(size, Open{reused, useClock_});
-            return reused;
+TTF_Font* SdlFonts::font(int size) const { return main_.at(size); }
+
+TTF_Font* SdlFonts::fallbackFont(int size) const { return fallback_.at(size); }
+
+bool SdlFonts::needsFallback(std::string_view utf8) const {
+    if (!fallback_.loaded()) return false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        // Letters, digits and ASCII punctuation are the game font's.
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
         }
-        if (reused) TTF_CloseFont(reused);
+        if (fromFallback(utf8::next(utf8, i))) return true;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_.emplace(size, Open{f, useClock_});
-    return f;
+    return false;
+}
+
+void SdlFonts::pieces(std::string_view utf8, std::vector<Piece>& out) const {
+    out.clear();
+    std::size_t start = 0;
+    bool current = false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        const bool fallback = fromFallback(utf8::next(utf8, i));
+        if (at > start && fallback != current) {
+            out.push_back({utf8.substr(start, at - start), current});
+            start = at;
+        }
+        current = fallback;
+    }
+    if (start < utf8.size()) out.push_back({utf8.substr(start), current});
 }
 
 float SdlFonts::width(std::string_view utf8, float pixelSize) const {
     const int r = rasterSize(pixelSize);
     TTF_Font* f = font(r);
-    if (!f) return fallback_.width(utf8, pixelSize);
+    if (!f) return fixed_.width(utf8, pixelSize);
     if (utf8.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0) return fallback_.width(utf8, pixelSize);
-    return static_cast<float>(w) * pixelSize / static_cast<float>(r);
+    int total = 0;
+    if (!needsFallback(utf8)) {
+        int h = 0;
+        if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &total, &h) != 0) return fixed_.width(utf8, pixelSize);
+    } else {
+        TTF_Font* other = fallbackFont(r);
+        pieces(utf8, scratch_);
+        for (const Piece& p : scratch_) {
+            int w = 0, h = 0;
+            TTF_Font* pf = p.fallback && other ? other : f;
+            if (TTF_SizeUTF8(pf, std::string(p.text).c_str(), &w, &h) != 0) return fixed_.width(utf8, pixelSize);
+            total += w;
+        }
+    }
+    return static_cast<float>(total) * pixelSize / static_cast<float>(r);
 }
 
 float SdlFonts::lineHeight(float pixelSize) const {
     const int r = rasterSize(pixelSize);
     TTF_Font* f = font(r);
-    if (!f) return fallback_.lineHeight(pixelSize);
+    if (!f) return fixed_.lineHeight(pixelSize);
     return static_cast<float>(TTF_FontLineSkip(f)) * pixelSize / static_cast<float>(r);
 }
 

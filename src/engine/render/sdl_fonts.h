@@ -4,17 +4,19 @@
 // 160 px (blitted unscaled, the crispest and the software renderer's fast
 // path), in steps of 8 px above, and scaled to the size asked for; metrics
 // are scaled the same way.
+// Characters the game font has no glyph for (※ ♪ ★ and other symbols) come
+// from a fallback font, character by character: pieces() splits a text into
+// runs of one font each, and width() measures it the way it is drawn.
 // Without a font file it logs once and measures like FixedFontMetrics.
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/fixed_font_metrics.h"
 #include "engine/render/font_metrics.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "engine/render/sdl_font_face.h"
 
 namespace engine {
 
@@ -22,31 +24,44 @@ class SdlFonts : public FontMetrics {
 public:
     static constexpr int kMaxRasterSize = 400;
     static constexpr int kExactUpTo = 160;
-    static constexpr std::size_t kOpenSizes = 8;
+    static constexpr std::size_t kOpenSizes = SdlFontFace::kOpenSizes;
 
-    // The file from FontLocator when none is given.
-    explicit SdlFonts(std::optional<std::filesystem::path> file = std::nullopt);
+    // The file from FontLocator when none is given; the fallback from FontLocator::findFallback
+    // unless one is given (an empty path: none).
+    explicit SdlFonts(std::optional<std::filesystem::path> file = std::nullopt,
+                      std::optional<std::filesystem::path> fallbackFile = std::nullopt);
     ~SdlFonts() override;
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    bool available() const { return !bytes_.empty(); }
+    bool available() const { return main_.loaded(); }
     static int rasterSize(float pixelSize);
     // The font at a raster size; null without a font file.
     TTF_Font* font(int rasterSize) const;
+    // The fallback font at a raster size; null without one.
+    TTF_Font* fallbackFont(int rasterSize) const;
+
+    // A stretch of text drawn with one font.
+    struct Piece {
+        std::string_view text;
+        bool fallback = false;
+    };
+    // True when some character of `utf8` is drawn with the fallback font.
+    bool needsFallback(std::string_view utf8) const;
+    // `utf8` in pieces of one font each, in order (cleared first).
+    void pieces(std::string_view utf8, std::vector<Piece>& out) const;
 
     float width(std::string_view utf8, float pixelSize) const override;
     float lineHeight(float pixelSize) const override;
 
 private:
-    std::vector<unsigned char> bytes_;
-    struct Open {
-        TTF_Font* font;  // null: the size failed to open
-        std::uint64_t lastUse;
-    };
-    mutable std::map<int, Open> fonts_;
-    mutable std::uint64_t useClock_ = 0;
-    FixedFontMetrics fallback_;
+    // Drawn with the fallback: the game font lacks it and the fallback has it (else the game font's box).
+    bool fromFallback(char32_t cp) const { return !main_.provides(cp) && fallback_.provides(cp); }
+
+    SdlFontFace main_;
+    SdlFontFace fallback_;
+    FixedFontMetrics fixed_;
+    mutable std::vector<Piece> scratch_;
     bool ttfStarted_ = false;
 };
 

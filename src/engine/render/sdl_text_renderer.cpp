@@ -2,8 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/rich_text.h"
 #include "engine/render/sdl_render_device.h"
@@ -18,6 +20,8 @@ std::uint64_t hashText(std::string_view text) {
     for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
     return h;
 }
+
+const SDL_Color kWhite{255, 255, 255, 255};
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
@@ -62,11 +66,41 @@ const SdlRaster& SdlTextRenderer::run(SDL_Renderer* renderer, const std::string&
     ++stats_.runMisses;
     RunEntry made{text, size, {}};
     if (TTF_Font* font = fonts_.font(size)) {
-        SdlSurface surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        SdlSurface surface(fonts_.needsFallback(text) ? renderMixed(text, size)
+                                                      : TTF_RenderUTF8_Blended(font, text.c_str(), kWhite));
         made.raster = SdlRaster::fromSurface(renderer, surface.get());
     }
     // A run that failed to render is kept empty, so it is not retried every frame.
     return runs_.insert(key, std::move(made)).raster;
+}
+
+SDL_Surface* SdlTextRenderer::renderMixed(const std::string& text, int size) {
+    TTF_Font* main = fonts_.font(size);
+    TTF_Font* fallback = fonts_.fallbackFont(size);
+    fonts_.pieces(text, pieces_);
+    std::vector<SdlSurface> parts;
+    int width = 0;
+    for (const SdlFonts::Piece& p : pieces_) {
+        TTF_Font* font = p.fallback && fallback ? fallback : main;
+        parts.emplace_back(TTF_RenderUTF8_Blended(font, std::string(p.text).c_str(), kWhite));
+        if (!parts.back()) return nullptr;
+        width += parts.back()->w;
+    }
+    // The run is as tall as the game font's line, every piece on the game font's baseline.
+    const int height = TTF_FontHeight(main), baseline = TTF_FontAscent(main);
+    SDL_Surface* run = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!run) return nullptr;
+    // Transparent white, so blending white glyphs onto it leaves their edges white, not grey.
+    SDL_FillRect(run, nullptr, 0x00FFFFFF);
+    int x = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SDL_Surface* part = parts[i].get();
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{x, pieces_[i].fallback && fallback ? baseline - TTF_FontAscent(fallback) : 0, part->w, part->h};
+        SDL_BlitSurface(part, nullptr, run, &at);
+        x += part->w;
+    }
+    return run;
 }
 
 void SdlTextRenderer::draw(SdlRenderDevice& device, const TextDraw& d) {

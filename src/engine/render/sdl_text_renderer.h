@@ -6,11 +6,14 @@
 // neither re-lays out nor re-renders until its raster size changes. A run
 // whose scaled size is within a pixel of its raster is blitted unscaled,
 // centred where the scaled run would be.
+// A run with symbols the game font lacks is rendered piece by piece, each
+// with its own font, into one raster, so it is cached and drawn like any other.
 // Both caches are keyed by hashes of what they hold and check the full key on
 // a hit, so a lookup allocates nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/lru_cache.h"
 #include "engine/render/sdl_fonts.h"
@@ -54,11 +57,14 @@ private:
 
     const TextLayout& layout(const TextDraw& draw, int rasterSize, float scale);
     const SdlRaster& run(SDL_Renderer* renderer, const std::string& text, int rasterSize);
+    // A run with characters from the fallback font: its pieces rendered and set side by side.
+    SDL_Surface* renderMixed(const std::string& text, int rasterSize);
 
     SdlFonts fonts_;
     LruCache<std::uint64_t, LayoutEntry> layouts_{256};
     LruCache<std::uint64_t, RunEntry> runs_{512};
     Stats stats_;
+    std::vector<SdlFonts::Piece> pieces_;
 };
 
 }  // namespace engine
