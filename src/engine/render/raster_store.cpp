@@ -87,7 +87,7 @@ std::optional<RasterStore::Raster> RasterStore::load(std::string_view source, st
 }
 
 bool RasterStore::save(std::string_view source, std::pair<int, int> asked, int width, int height,
-                       const std::uint32_t* argb, int pitch) {
+                       const std::uint32_t* argb, int pitch, bool abgr) {
     if (width < 1 || height < 1 || !argb) return false;
     std::error_code ec;
     fs::create_directories(folder_, ec);
@@ -109,9 +109,17 @@ bool RasterStore::save(std::string_view source, std::pair<int, int> asked, int w
             h.height = static_cast<std::uint32_t>(height);
             h.key = key;
             ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1;
-            for (int y = 0; ok && y < height; ++y)
-                ok = std::fwrite(argb + static_cast<std::ptrdiff_t>(y) * pitch, sizeof(std::uint32_t),
-                                 static_cast<std::size_t>(width), f.get()) == static_cast<std::size_t>(width);
+            std::vector<std::uint32_t> swapped(abgr ? static_cast<std::size_t>(width) : 0);
+            for (int y = 0; ok && y < height; ++y) {
+                const std::uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * pitch;
+                if (abgr) {
+                    for (int x = 0; x < width; ++x)
+                        swapped[x] = (row[x] & 0xFF00FF00) | ((row[x] >> 16) & 0xFF) | ((row[x] & 0xFF) << 16);
+                    row = swapped.data();
+                }
+                ok = std::fwrite(row, sizeof(std::uint32_t), static_cast<std::size_t>(width), f.get()) ==
+                     static_cast<std::size_t>(width);
+            }
             ok = std::fclose(f.release()) == 0 && ok;
         }
     }

@@ -38,9 +38,10 @@ public:
 
     // The raster of `source` (the picture file's bytes) made when asked for `asked`, if stored.
     std::optional<Raster> load(std::string_view source, std::pair<int, int> asked);
-    // Keeps it (`pitch` in pixels); false, quietly, when the file could not be written.
+    // Keeps it (`pitch` in pixels; `abgr`: red and blue come swapped); false, quietly,
+    // when the file could not be written.
     bool save(std::string_view source, std::pair<int, int> asked, int width, int height, const std::uint32_t* argb,
-              int pitch);
+              int pitch, bool abgr = false);
 
     const std::filesystem::path& folder() const { return folder_; }
     static std::uint64_t hash(std::string_view bytes);

@@ -77,10 +77,16 @@ SdlRaster SdlPictureCache::checked(const Picture& p, SdlRaster raster) {
 }
 
 void SdlPictureCache::keep(RasterStore& store, std::string_view svg, std::pair<int, int> asked, SDL_Surface* surface) {
-    SdlSurface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb || SDL_MUSTLOCK(argb.get())) return;
-    store.save(svg, asked, argb->w, argb->h, static_cast<const std::uint32_t*>(argb->pixels),
-               argb->pitch / static_cast<int>(sizeof(std::uint32_t)));
+    const Uint32 format = surface->format->format;
+    SdlSurface converted;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        surface = converted.get();
+    }
+    if (!surface || SDL_MUSTLOCK(surface)) return;
+    store.save(svg, asked, surface->w, surface->h, static_cast<const std::uint32_t*>(surface->pixels),
+               surface->pitch / static_cast<int>(sizeof(std::uint32_t)),
+               surface->format->format == SDL_PIXELFORMAT_ABGR8888);
 }
 
 SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, float pixelHeight) {
