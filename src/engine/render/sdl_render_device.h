@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/render/render_device.h"
 #include "engine/render/sdl_picture_cache.h"
