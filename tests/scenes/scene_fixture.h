@@ -39,6 +39,27 @@ inline constexpr const char* kLevel1 = "C,A,T,\nD,O,G,\n*,+,+,";
 inline constexpr const char* kLevel2 = "C,A,-,D,O,\nT,*,-,G,S,";
 inline constexpr const char* kLevel3 = "C,A,T,\n*,+,+,";
 
+using DictionaryRow = std::tuple<int, std::string, std::string>;  // item id, word, meaning
+
+// A dictionary file with the game's items table holding just these rows.
+inline void writeDictionary(const fs::path& file, const std::vector<DictionaryRow>& rows) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE items(item_id INTEGER PRIMARY KEY, word TEXT, mean TEXT)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?, ?, ?)", -1, &insert, nullptr);
+    for (const auto& [id, word, mean] : rows) {
+        sqlite3_bind_int(insert, 1, id);
+        sqlite3_bind_text(insert, 2, word.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, mean.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
 class SceneFixture : public ::testing::Test {
 protected:
     SceneFixture() {
@@ -54,7 +75,8 @@ protected:
         write("CSV/stage2.csv", kLevel2);
         write("CSV/stage3.csv", kLevel3);
         write("ignore_word.txt", "dog\r\n");
-        makeDictionary({{1, "cat", "猫"}, {2, "dog", "犬"}, {3, "cod", "タラ"}, {4, "act", "行為"}});
+        writeDictionary(base / "resources" / "ejdict.sqlite3",
+                        {{1, "cat", "猫"}, {2, "dog", "犬"}, {3, "cod", "タラ"}, {4, "act", "行為"}});
 
         auto roots = engine::Resources::defaultRoots();
         roots.insert(roots.begin(), base / "resources");
@@ -77,23 +99,6 @@ protected:
 
     void write(const std::string& path, const std::string& text) {
         std::ofstream(base / "resources" / path, std::ios::binary) << text;
-    }
-    void makeDictionary(const std::vector<std::tuple<int, std::string, std::string>>& rows) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((base / "resources" / "ejdict.sqlite3").c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "CREATE TABLE items(item_id INTEGER PRIMARY KEY, word TEXT, mean TEXT)", nullptr, nullptr,
-                     nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?, ?, ?)", -1, &insert, nullptr);
-        for (const auto& [id, word, mean] : rows) {
-            sqlite3_bind_int(insert, 1, id);
-            sqlite3_bind_text(insert, 2, word.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, mean.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_close(db);
     }
 
     // Loads the game scene for a level and runs the stage's first frame.

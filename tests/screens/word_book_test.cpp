@@ -2,12 +2,10 @@
 // switch, opening a word (the popup, the unread mark in memory and in
 // storage), the new-words mark, and stored books that are empty or broken.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -20,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "scenes/scene_fixture.h"
 #include "scenes/trans_popup_template.h"
 #include "scenes/word_book_scene.h"
 #include "screens/cell_item.h"
@@ -65,10 +64,11 @@ protected:
         fs::remove_all(base);
         fs::create_directories(base / "resources");
         fs::create_directories(base / "data");
-        makeDictionary({{1, "cat", "〈名〉猫"},
-                        {2, "book", "〈名〉本 書籍/〈動〉予約する"},
-                        {3, "apple", "〈C〉りんご"},
-                        {4, "dog", "〈名〉犬"}});
+        scene_test::writeDictionary(base / "resources" / "ejdict.sqlite3",
+                                    {{1, "cat", "〈名〉猫"},
+                                     {2, "book", "〈名〉本 書籍/〈動〉予約する"},
+                                     {3, "apple", "〈C〉りんご"},
+                                     {4, "dog", "〈名〉犬"}});
         auto roots = engine::Resources::defaultRoots();
         roots.insert(roots.begin(), base / "resources");
         engine::Resources::setRoots(roots);
@@ -91,24 +91,6 @@ protected:
     ~WordBookTest() override {
         engine::Prefs::reset();
         engine::Resources::setRoots(engine::Resources::defaultRoots());
-    }
-
-    void makeDictionary(const std::vector<std::tuple<int, std::string, std::string>>& rows) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((base / "resources" / "ejdict.sqlite3").c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db, "CREATE TABLE items(item_id INTEGER PRIMARY KEY, word TEXT, mean TEXT)", nullptr, nullptr,
-                     nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO items VALUES(?, ?, ?)", -1, &insert, nullptr);
-        for (const auto& [id, spelling, mean] : rows) {
-            sqlite3_bind_int(insert, 1, id);
-            sqlite3_bind_text(insert, 2, spelling.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, mean.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_close(db);
     }
 
     engine::KeyValueStore& store() { return engine::Prefs::store(); }
