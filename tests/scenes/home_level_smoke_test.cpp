@@ -6,11 +6,10 @@
 #include "app/home_ops.h"
 #include "app/stage_ops.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "scene_fixture.h"
 #include "scenes/home_scene.h"
 #include "scenes/level_scene.h"
+#include "screens/screen_test_kit.h"
 
 namespace {
 
@@ -29,17 +28,7 @@ protected:
         e.scenes().loadScene(scene);
         e.stepFrames(2);
     }
-    void tap(const char* name) {
-        engine::GameObject* o = e.find(name);
-        ASSERT_NE(o, nullptr) << name;
-        auto& rect = *o->getComponent<engine::RectTransform>();
-        const auto corners = rect.worldCorners();
-        const engine::Vec2 pixel = rect.rootCanvas()->canvasToScreen((corners[0] + corners[2]) * 0.5f);
-        e.input().injectPress(pixel.x, pixel.y);
-        e.step();
-        e.input().injectRelease(pixel.x, pixel.y);
-        e.step();
-    }
+    void tap(const char* name) { screen_test::tapCentre(e, name); }
     static std::string errors() {
         std::string out;
         for (const auto& entry : engine::Log::entries())

@@ -15,10 +15,10 @@
 #include "engine/platform/system_language.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/home_scene.h"
+#include "screen_test_kit.h"
 #include "screens/popup.h"
 #include "screens/set_language.h"
 #include "screens/tweet_link.h"
@@ -37,9 +37,7 @@ protected:
     HomeTest() {
         engine::Log::setEcho(false);
         engine::Log::clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = fs::path(::testing::TempDir()) / "home_test" / info->name();
-        fs::remove_all(base);
+        base = screen_test::freshTestFolder("home_test");
         fs::create_directories(base / "resources");
         std::ofstream(base / "resources" / "settings.json")
             << R"({"game_page_url": "https://game.example/pellume", "privacy_policy_url": "https://game.example/privacy"})";
@@ -69,17 +67,7 @@ protected:
         e.scenes().loadScene(home_scene::kSceneName);
         e.stepFrames(2);
     }
-    void tap(const char* name) {
-        engine::GameObject* o = e.find(name);
-        ASSERT_NE(o, nullptr) << name;
-        auto& rect = *o->getComponent<engine::RectTransform>();
-        const auto corners = rect.worldCorners();
-        const engine::Vec2 pixel = rect.rootCanvas()->canvasToScreen((corners[0] + corners[2]) * 0.5f);
-        e.input().injectPress(pixel.x, pixel.y);
-        e.step();
-        e.input().injectRelease(pixel.x, pixel.y);
-        e.step();
-    }
+    void tap(const char* name) { screen_test::tapCentre(e, name); }
     int popupsOpen() {
         int n = 0;
         e.forEachObject([&n](engine::GameObject& o) { n += o.getComponent<Brisel::Popup>() != nullptr; });

@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/level_scene.h"
+#include "screen_test_kit.h"
 #include "screens/animated_button.h"
 #include "screens/level_scene.h"
 #include "screens/level_scene_controller.h"
@@ -44,9 +45,7 @@ protected:
     LevelSelectTest() {
         engine::Log::setEcho(false);
         engine::Log::clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = fs::path(::testing::TempDir()) / "level_select_test" / info->name();
-        fs::remove_all(base);
+        base = screen_test::freshTestFolder("level_select_test");
         fs::create_directories(base / "resources" / "CSV");
         std::ofstream(base / "resources" / "CSV" / "StageListData.csv", std::ios::binary) << kStageList;
         auto roots = engine::Resources::defaultRoots();
