@@ -36,3 +36,12 @@ template <class F, class... Args>
 void invokeHandler(const F& handler, Args&&... args) {
     if (handler) handler(std::forward<Args>(args)...);
 }
+
+// Tells a handler set how a load ended: an empty failure means the ad is loaded.
+template <class Handlers>
+void reportLoadResult(Handlers& h, const std::string& failure) {
+    if (failure.empty())
+        invokeHandler(h.onAdLoaded);
+    else
+        invokeHandler(h.onAdFailedToLoad, failure);
+}

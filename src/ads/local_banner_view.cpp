@@ -23,12 +23,7 @@ void LocalBannerView::loadAd(const AdRequest&) {
     auto self = shared_from_this();
     LocalAdNetwork::instance().load(AdFormat::Banner, adUnitId_, [self](const std::string& failure) {
         if (failure.empty()) self->loaded_ = true;
-        self->handlers_.call([&](AdViewHandlers& h) {
-            if (failure.empty())
-                invokeHandler(h.onAdLoaded);
-            else
-                invokeHandler(h.onAdFailedToLoad, failure);
-        });
+        self->handlers_.call([&](AdViewHandlers& h) { reportLoadResult(h, failure); });
     });
 }
 
