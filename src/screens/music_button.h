@@ -1,27 +1,20 @@
 #pragma once
 // MusicButton: the music switch on a button, with a SpriteSwapper of the
-// same scene object showing it on or off. Toggle switches the music player's own volume (the audio source on "BackgroundMusic") and stores
-// the choice under "music_on"; it leaves the sprite to the scene data (the
-// swapper's SwapSprite on the same click). ToggleSprite flips the state and
-// the sprite together: the music slider calls it.
-#include "engine/core/component.h"
-#include "engine/core/handle.h"
+// same scene object showing it on or off. Toggle switches the music player's
+// own volume (the audio source on "BackgroundMusic") and stores the choice
+// under "music_on"; it leaves the sprite to the scene data (the swapper's
+// SwapSprite on the same click). ToggleSprite flips the state and the sprite
+// together: the music slider calls it.
+#include "screens/switch_button.h"
 
 namespace Brisel {
 
-class SpriteSwapper;
-
-class MusicButton : public engine::Component {
+class MusicButton : public SwitchButton {
 public:
-    bool m_on = false;
-    engine::Handle<SpriteSwapper> m_swapper;  // of the same scene object
-
-    void Toggle();
-    void ToggleSprite();
+    MusicButton();
 
 protected:
-    // Read at the first frame, once a scene's own copy of the player has gone.
-    void start() override;
+    void apply(bool on) override;
 };
 
 }  // namespace Brisel

@@ -1,0 +1,25 @@
+#include "screens/switch_button.h"
+
+#include "screens/music_switches.h"
+#include "screens/sprite_swapper.h"
+
+namespace Brisel {
+
+void SwitchButton::start() {
+    m_swapper = getComponent<SpriteSwapper>();
+    m_on = music_switches::isOn(storeKey_, 0);
+    if (!m_on && m_swapper) m_swapper->SwapSprite();
+}
+
+void SwitchButton::Toggle() {
+    m_on = !m_on;
+    apply(m_on);
+    music_switches::store(storeKey_, m_on ? 1 : 0);
+}
+
+void SwitchButton::ToggleSprite() {
+    m_on = !m_on;
+    if (m_swapper) m_swapper->SwapSprite();
+}
+
+}  // namespace Brisel
