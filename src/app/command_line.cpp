@@ -4,7 +4,43 @@
 
 const char* CommandLine::usage() {
     return "usage: pellume [--headless] [--script FILE|-] [--screenshot FILE.png]\n"
-           "               [--data-dir DIR] [--resources DIR] [--seed N] [--lang ja|en] [--no-ads]\n";
+           "               [--data-dir DIR] [--resources DIR] [--seed N] [--lang ja|en] [--no-ads]\n"
+           "       pellume --version | --help\n";
+}
+
+std::string CommandLine::versionLine() { return std::string("pellume ") + PELLUME_VERSION + "\n"; }
+
+std::string CommandLine::helpText(bool japanese) {
+    if (japanese) {
+        return std::string(usage()) +
+               "\n"
+               "英単語パズル。引数なしでウィンドウを開いて遊びます。\n"
+               "\n"
+               "  --headless           ウィンドウを開かず、--script の命令だけを実行する\n"
+               "  --script FILE|-      1行に1つの JSON 命令を読み、1行ずつ答える（- は標準入力）\n"
+               "  --screenshot FILE    画面を描かずにスクリプトを実行し、最後の画面を PNG で保存する\n"
+               "  --data-dir DIR       進行状況・設定・単語帳を置くフォルダ\n"
+               "  --resources DIR      同梱データに重ねるフォルダ（自作ステージなど）\n"
+               "  --seed N             乱数の種\n"
+               "  --lang ja|en         表示する言語（既定はシステムの言語）\n"
+               "  --no-ads             広告を出さない\n"
+               "  --version            バージョンを表示する\n"
+               "  --help               この説明を表示する\n";
+    }
+    return std::string(usage()) +
+           "\n"
+           "A word puzzle. With no arguments it opens its window and plays.\n"
+           "\n"
+           "  --headless           run the --script commands without a window\n"
+           "  --script FILE|-      read one JSON command a line, answer one line each (- is standard input)\n"
+           "  --screenshot FILE    run the script off screen and save the last frame as a PNG\n"
+           "  --data-dir DIR       where progress, settings and the word book are kept\n"
+           "  --resources DIR      a folder laid over the shipped content (custom levels)\n"
+           "  --seed N             the seed of the random numbers\n"
+           "  --lang ja|en         the language shown (the system's by default)\n"
+           "  --no-ads             show no ads\n"
+           "  --version            print the version\n"
+           "  --help               print this help\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -25,6 +61,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             cl.noAds = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
+        } else if (a == "--version") {
+            cl.version = true;
         } else if (a == "--script") {
             if (!value(cl.script)) return std::nullopt;
         } else if (a == "--screenshot") {

@@ -15,8 +15,13 @@ struct CommandLine {
     std::optional<std::string> lang;  // "ja" or "en"
     bool noAds = false;
     bool help = false;
+    bool version = false;
 
     // Parses argv; on a bad argument returns nothing and sets error.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
+    // What --help prints: the usage and every option, in Japanese or English.
+    static std::string helpText(bool japanese);
+    // What --version prints: "pellume 0.1".
+    static std::string versionLine();
 };

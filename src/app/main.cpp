@@ -18,6 +18,7 @@
 #include "app/word_book_ops.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/system_language.h"
 #include "engine/platform/system_screen.h"
 
 namespace {
@@ -80,7 +81,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << CommandLine::usage();
+        if (options->lang) engine::SystemLanguage::setOverride(options->lang);
+        std::cout << CommandLine::helpText(engine::SystemLanguage::isJapanese());
+        return 0;
+    }
+    if (options->version) {
+        std::cout << CommandLine::versionLine();
         return 0;
     }
     applyCommandLine(*options);

@@ -26,7 +26,19 @@ bool isSafeRelative(std::string_view path) {
 }  // namespace
 
 std::vector<fs::path> Resources::defaultRoots() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        if (auto installed = installedRoots(exe.parent_path())) return *installed;
+    }
     return {fs::path(PELLUME_SOURCE_RESOURCES), fs::path(PELLUME_GENERATED_RESOURCES)};
+}
+
+std::optional<std::vector<fs::path>> Resources::installedRoots(const fs::path& binaryDir) {
+    const fs::path share = binaryDir.parent_path() / "share" / "pellume";
+    std::error_code ec;
+    if (!fs::is_directory(share / "resources", ec)) return std::nullopt;
+    return std::vector<fs::path>{share / "resources", share / "generated"};
 }
 
 void Resources::setRoots(std::vector<fs::path> roots) { rootList() = std::move(roots); }

@@ -20,8 +20,13 @@ public:
     static const std::vector<std::filesystem::path>& roots();
     // Puts a folder in front of every other root: a path found there wins.
     static void setOverlay(const std::filesystem::path& overlay);
-    // The shipped and generated folders of this build, without any overlay.
+    // The shipped and generated folders, without any overlay: those of an
+    // installed game beside its binary when there are any, else this build's.
     static std::vector<std::filesystem::path> defaultRoots();
+    // <prefix>/share/pellume/{resources,generated} for a binary in <prefix>/bin,
+    // when that folder exists: an installed game finds its files wherever the
+    // prefix was moved to.
+    static std::optional<std::vector<std::filesystem::path>> installedRoots(const std::filesystem::path& binaryDir);
 
     // First root holding path + one of the extensions.
     static std::optional<std::filesystem::path> find(std::string_view path,
