@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "state/game_settings.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameSettingsTest, MissingFileTurnsAdsOff) {
-    engine::Resources::setRoots({::testing::TempDir() + "pellume-no-settings"});
+    engine::Resources::setRoots({test_support::ownFolder("no_settings")});
     const GameSettings& s = GameSettings::get();
     engine::Resources::setRoots(engine::Resources::defaultRoots());
     EXPECT_TRUE(engine::Log::contains("the settings file is missing"));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -22,10 +23,7 @@ struct ScriptRun {
 };
 
 ScriptRun runScript(const std::string& script, const std::string& extraArgs = "") {
-    // ctest runs each case in its own process at the same time: one folder per case.
-    const fs::path dir = fs::path(::testing::TempDir()) /
-                         ("headless_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
+    const fs::path dir = test_support::ownFolder("headless_script");
     const fs::path scriptFile = dir / "script.jsonl";
     std::ofstream(scriptFile) << script;
     const std::string command = std::string(PELLUME_PELLUME_EXE) + " --headless --data-dir " +

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -47,8 +48,7 @@ bool outline(Rgb c) { return c.r < 130 && c.g < 100 && c.b < 80; }
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("screenshot_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = test_support::ownFolder("screenshot");
 
     void SetUp() override {
         fs::remove_all(dir);

@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -33,11 +34,8 @@ std::string wav(double seconds) {
     return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
 }
 
-// Tests run as parallel processes: each file is written whole under another name, then renamed.
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    const auto temp = path.string() + "." + std::to_string(::getpid());
-    std::ofstream(temp, std::ios::binary) << bytes;
-    std::filesystem::rename(temp, path);
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class AudioTest : public ::testing::Test {
@@ -45,7 +43,7 @@ protected:
     void SetUp() override {
         engine::Log::setEcho(false);
         engine::Log::clear();
-        const auto dir = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "audio_test_sounds";
+        const auto dir = test_support::ownFolder("audio_test_sounds");
         std::filesystem::create_directories(dir / "SOUND" / "SE");
         writeFile(dir / "SOUND" / "SE" / "Half.wav", wav(0.5));
         engine::Resources::setRoots({dir});
@@ -198,8 +196,7 @@ TEST(SdlAudio, MixerVoicesStartStopAndGoStaleOnTheDummyDriver) {
     auto device = engine::SdlAudioDevice::open();
     unsetenv("SDL_AUDIODRIVER");
     if (!device) GTEST_SKIP() << "SDL has no dummy audio driver here";
-    const auto dir = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "audio_test_sounds";
-    std::filesystem::create_directories(dir);
+    const auto dir = test_support::ownFolder("audio_test_sounds");
     writeFile(dir / "Long.wav", wav(5));
     auto data = std::make_shared<engine::ClipData>();
     data->id = 987654321;

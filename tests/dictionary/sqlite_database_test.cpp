@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
 #include "engine/platform/resources.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -27,8 +28,7 @@ constexpr const char* kFixtureSql =
 
 class SqliteDatabaseTest : public ::testing::Test {
 protected:
-    fs::path base = fs::path(::testing::TempDir()) / "dictionary_test" /
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path base = test_support::ownFolder("dictionary_test");
     fs::path shippedDir = base / "shipped";
     fs::path writableDir = base / "writable";
     fs::path shipped = shippedDir / "ejdict.sqlite3";

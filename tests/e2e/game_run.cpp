@@ -8,6 +8,8 @@
 #include <functional>
 #include <sstream>
 
+#include "support/test_folder.h"
+
 namespace e2e {
 
 size_t Script::add(Json command) {
@@ -46,12 +48,6 @@ std::string RunResult::errors(const std::set<size_t>& expected) const {
 
 namespace {
 
-std::string fileSafe(std::string name) {
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
-    return name;
-}
-
 std::string quoted(const fs::path& p) {
     std::string out(1, '\'');
     out.append(p.string()).push_back('\'');
@@ -65,22 +61,10 @@ std::string readFile(const fs::path& file) {
     return text.str();
 }
 
-// Builds of the tree side by side run the same tests at the same time: a folder per build.
-std::string buildTag() {
-    const fs::path build(PELLUME_TEST_BINARY_DIR);
-    char hash[9];
-    std::snprintf(hash, sizeof hash, "%08zx", std::hash<std::string>{}(build.string()) & 0xffffffffu);
-    return fileSafe(build.filename().string()) + "-" + hash;
-}
-
 }  // namespace
 
 GameFolder::GameFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::path(::testing::TempDir()) / "e2e" / buildTag() /
-            fileSafe(std::string(info->test_suite_name()) + "_" + info->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    root_ = test_support::ownFolder("e2e");
 }
 
 void GameFolder::write(const fs::path& relative, const std::string& text) const {

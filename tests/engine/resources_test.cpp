@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using engine::Resources;
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    // ctest runs each case in its own process at the same time: one folder per case.
-    fs::path base = fs::path(::testing::TempDir()) /
-                    ("resources_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path base = test_support::ownFolder("resources_test");
     fs::path shipped = base / "shipped";
     fs::path overlay = base / "overlay";
 

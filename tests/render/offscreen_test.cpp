@@ -12,6 +12,7 @@
 #include "engine/render/sprites.h"
 #include "engine/render/world_text.h"
 #include "render_fixture.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ using ScreenshotTest = OffscreenTest;
 
 TEST_F(ScreenshotTest, WritesTheSceneLetterboxedToAPng) {
     box("Red", kRed, 0, 0, 0, 100, 100);
-    const auto path = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "render_screenshot_test.png";
+    const auto path = test_support::ownFolder("render_screenshot") / "screenshot.png";
     std::filesystem::remove(path);
     ASSERT_TRUE(renderScreenshot(e, path.string(), 640, 960));  // wider than 9:16: 50 px bars
     EXPECT_EQ(engine::SystemScreen::size(), (engine::Vec2{540, 960}));

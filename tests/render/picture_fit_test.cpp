@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "render_fixture.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ const Color kRed{1, 0, 0, 1};
 
 // A 60 x 70 picture (the popup panel's 6:7) that is red to its very edges.
 engine::Sprite redPanel() {
-    const auto folder = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "picture_fit";
-    std::filesystem::create_directories(folder);
+    const auto folder = test_support::ownFolder("picture_fit");
     const auto file = folder / "red_panel.svg";
     std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"70\" viewBox=\"0 0 60 70\">"
                            "<rect x=\"0\" y=\"0\" width=\"60\" height=\"70\" fill=\"#ff0000\"/></svg>\n";

@@ -16,6 +16,7 @@
 #include "engine/render/sdl_picture_cache.h"
 #include "engine/render/sprites.h"
 #include "render_fixture.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class RasterStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::setEcho(false);
-        folder = fs::path(PELLUME_TEST_BINARY_DIR) / ("raster_store_test_" + std::to_string(::getpid()));
+        folder = test_support::ownFolder("raster_store") / "cache";
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }

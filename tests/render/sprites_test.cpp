@@ -9,6 +9,7 @@
 #include "engine/platform/resources.h"
 #include "engine/render/picture_info.h"
 #include "engine/render/sprites.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -81,14 +82,10 @@ TEST_F(SpritesTest, MissingPictureLogsOnceNamingThePathAndGivesAPlaceholder) {
 }
 
 TEST_F(SpritesTest, PngIsFoundWhenNoSvgExistsAndRegionsClampToThePicture) {
-    const auto dir = std::filesystem::path(PELLUME_TEST_BINARY_DIR) / "render_test_pictures";
+    const auto dir = test_support::ownFolder("render_test_pictures");
     std::filesystem::create_directories(dir / "StageIMG");
-    {
-        // Written whole under another name, then renamed: tests run as parallel processes.
-        const auto temp = (dir / "StageIMG" / "tile.png").string() + "." + std::to_string(::getpid());
-        std::ofstream(temp, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x20\0\0\0\x10", 24);
-        std::filesystem::rename(temp, dir / "StageIMG" / "tile.png");
-    }
+    std::ofstream(dir / "StageIMG" / "tile.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x20\0\0\0\x10", 24);
     engine::Resources::setRoots({dir});
     const engine::Sprite s = engine::Sprites::get("StageIMG/tile");
     ASSERT_EQ(s.picture()->kind, engine::Picture::Kind::Png);

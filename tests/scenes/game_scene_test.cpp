@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "scene_fixture.h"
 #include "stage/block_data.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -112,7 +113,7 @@ namespace {
 // Every shipped level starts in the real scene and runs headless without a fault.
 TEST(ShippedLevels, EachLevelStartsAndRunsItsFirstSecondsCleanly) {
     engine::Log::setEcho(false);
-    engine::Prefs::open(fs::path(::testing::TempDir()) / "shipped_levels_prefs.sqlite3");
+    engine::Prefs::open(test_support::ownFolder("shipped_levels") / "prefs.sqlite3");
     engine::SystemLanguage::setOverride("en");
     engine::Engine e{engine::EngineSettings{1.0 / 60.0, 99}};
     e.useTestClock();

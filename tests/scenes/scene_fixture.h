@@ -22,6 +22,7 @@
 #include "scenes/game_scene.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
+#include "support/test_folder.h"
 
 namespace scene_test {
 
@@ -65,8 +66,7 @@ protected:
     SceneFixture() {
         engine::Log::setEcho(false);
         engine::Log::clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = fs::path(::testing::TempDir()) / "scene_test" / (std::string(info->test_suite_name()) + "." + info->name());
+        base = test_support::ownFolder("scene_test");
         fs::remove_all(base);
         fs::create_directories(base / "resources" / "CSV");
         fs::create_directories(base / "data");

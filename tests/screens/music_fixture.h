@@ -25,6 +25,7 @@
 #include "engine/store/prefs.h"
 #include "screens/background_music.h"
 #include "state/data_base.h"
+#include "support/test_folder.h"
 
 namespace music_test {
 
@@ -90,11 +91,7 @@ protected:
     MusicTest() {
         engine::Log::setEcho(false);
         engine::Log::clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // one folder per case and per build: ctest runs cases side by side
-        base = fs::path(PELLUME_TEST_BINARY_DIR) / "music_test" /
-               (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(base);
+        base = test_support::ownFolder("music_test");
         fs::create_directories(base / "Sound");
         fs::create_directories(base / "SOUND" / "SE");
         wav(kHomeTrack, 2.0);

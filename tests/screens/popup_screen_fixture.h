@@ -25,6 +25,7 @@
 #include "screens/popup.h"
 #include "screens/popup_opener.h"
 #include "state/data_base.h"
+#include "support/test_folder.h"
 
 namespace popup_screen_test {
 
@@ -38,9 +39,7 @@ protected:
     PopupScreenFixture() {
         engine::Log::setEcho(false);
         engine::Log::clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = fs::path(::testing::TempDir()) / "popup_screen_test" /
-               (std::string(info->test_suite_name()) + "." + info->name());
+        base = test_support::ownFolder("popup_screen_test");
         fs::remove_all(base);
         fs::create_directories(base / "data");
         engine::DataFolders::setWritable(base / "data");

@@ -8,13 +8,13 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "support/test_folder.h"
 
 namespace screen_test {
 
-// TempDir/area/<test name>, emptied of whatever an earlier run left there.
+// A folder of the running test's own, emptied of whatever it held.
 inline std::filesystem::path freshTestFolder(const char* area) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto folder = std::filesystem::path(::testing::TempDir()) / area / info->name();
+    auto folder = test_support::ownFolder(area);
     std::filesystem::remove_all(folder);
     return folder;
 }

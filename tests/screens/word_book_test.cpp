@@ -26,6 +26,7 @@
 #include "state/data_base.h"
 #include "state/save_data_base.h"
 #include "state/store_utils.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ protected:
     WordBookTest() {
         engine::Log::setEcho(false);
         engine::Log::clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = fs::path(::testing::TempDir()) / "word_book_test" / (std::string(info->test_suite_name()) + "." + info->name());
+        base = test_support::ownFolder("word_book_test");
         fs::remove_all(base);
         fs::create_directories(base / "resources");
         fs::create_directories(base / "data");

@@ -16,6 +16,7 @@
 #include "screens/popup_opener.h"
 #include "stage/stage_view.h"
 #include "state/data_base.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -89,11 +90,7 @@ const std::vector<Entry>& fixtureWords() {
 StageFixture::StageFixture() {
     engine::Log::setEcho(false);
     engine::Log::clear();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    base = fs::path(::testing::TempDir()) / "stage_test" / name;
+    base = test_support::ownFolder("stage_test");
     fs::remove_all(base);
     overlay = base / "resources";
     dataDir = base / "data";

@@ -11,6 +11,7 @@
 #include "engine/store/prefs.h"
 #include "state/data_base.h"
 #include "state/store_utils.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
@@ -45,8 +46,7 @@ protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
-        fs::path dir = fs::path(::testing::TempDir()) / "save_data" /
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::path dir = test_support::ownFolder("save_data");
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "prefs.sqlite3";

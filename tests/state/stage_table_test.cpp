@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "state/csv_reader.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using Rows = CSVReader::Rows;
@@ -91,7 +92,7 @@ TEST(StageTableRow, ContentErrorsNameFileLineAndFault) {
 
 TEST(StageTableLoad, ReadsTheResourceAndReportsAMissingOne) {
     engine::Log::setEcho(false);
-    fs::path root = fs::path(::testing::TempDir()) / "stage_table_load";
+    fs::path root = test_support::ownFolder("stage_table_load");
     fs::remove_all(root);
     fs::create_directories(root / "CSV");
     std::ofstream(root / "CSV/StageListData.csv", std::ios::binary) << kTable;

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
@@ -26,8 +27,7 @@ protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
-        dir = fs::path(::testing::TempDir()) / "kv_store" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = test_support::ownFolder("kv_store");
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = dir / "prefs.sqlite3";

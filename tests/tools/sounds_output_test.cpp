@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -187,8 +188,7 @@ TEST_F(SoundFiles, MusicTracksShareOneLoudness) {
 }
 
 TEST(SoundSynth, WritesTheSameBytesEveryRun) {
-    const fs::path out = fs::path(::testing::TempDir()) / "sound_synth_again";
-    fs::remove_all(out);
+    const fs::path out = test_support::ownFolder("sound_synth_again");
     std::string command = kTool.string();
     command.append(" ").append(out.string()).append(" > /dev/null");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <unistd.h>
+#include "support/test_folder.h"
 
 using namespace ejdict;
 
@@ -186,8 +187,7 @@ TEST(DictionaryBuilder, SupplementReplacesMeaningsAndItsWordsInflect) {
 }
 
 TEST(DictionaryWriter, AFailedWriteLeavesTheOldFileUntouched) {
-    auto dir = std::filesystem::temp_directory_path() / ("ejdict_writer_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    auto dir = test_support::ownFolder("ejdict_writer");
     auto path = dir / "ejdict.sqlite3";
     DictionaryWriter::write(path, {{1, "cat", "〈名〉猫"}, {2, "dog", "〈名〉犬"}});
 
