@@ -28,7 +28,9 @@ void LevelSceneController::awake() {
         content->transform().setLocalPosition({0, static_cast<float>(scrollPositionFor(open)), 0});
 
     const int32_t stars = std::accumulate(DataBase::level_star.begin(), DataBase::level_star.end(), 0);
-    if (auto* t = LevelCountText.get()) t->setText(std::to_string(open));
+    // After the last clear the open level is one past the last: the counter
+    // stays on the last level rather than name one that does not exist.
+    if (auto* t = LevelCountText.get()) t->setText(std::to_string(std::clamp(open, 1, DataBase::MAXSTAGE)));
     if (auto* t = WordCountText.get()) t->setText(std::to_string(DataBase::WordDataList.size()));
     if (auto* t = StarCountText.get()) t->setText(std::to_string(stars));
 }

@@ -127,14 +127,16 @@ TEST_F(LevelSelectTest, StoredOpenLevelSetsButtonStatesAndMapPosition) {
     struct Case {
         int openLevel;
         float position;
+        const char* counter;  // never a level that does not exist
     };
-    for (const Case c : {Case{5, 4430}, Case{6, 3974}, Case{20, 656}, Case{23, -74}, Case{38, -4160},
-                         Case{41, -4430}, Case{0, 4430}, Case{99, -4430}}) {
+    for (const Case c : {Case{5, 4430, "5"}, Case{6, 3974, "6"}, Case{20, 656, "20"}, Case{23, -74, "23"},
+                         Case{38, -4160, "38"}, Case{40, -4430, "40"}, Case{41, -4430, "40"}, Case{0, 4430, "1"},
+                         Case{99, -4430, "40"}}) {
         SCOPED_TRACE(c.openLevel);
         store().setInt("SAVE_OPEN_LEVEL", c.openLevel);
         show();
         EXPECT_EQ(mapPosition(), c.position);
-        EXPECT_EQ(text("LevelCountText"), std::to_string(c.openLevel));
+        EXPECT_EQ(text("LevelCountText"), c.counter);
         for (int level = 1; level <= level_scene::kLevels; ++level) {
             const std::string n = "Level" + std::to_string(level);
             EXPECT_EQ(shown(n + "/NowObj"), level == c.openLevel) << n;
