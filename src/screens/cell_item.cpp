@@ -18,6 +18,9 @@ void CellItem::awake() {
 
 void CellItem::OpenPopup() {
     DataBase::Word_item_id = word_id;
+    // The new-word mark belongs to a word just made in a stage; a word looked
+    // up here is never one, whatever the last stage left in the flag.
+    DataBase::Word_new_flg = false;
     if (engine::GameObject* copy = Brisel::copyPopupUnder(engine(), transPopupPrefab, m_canvas.get()))
         if (auto* popup = copy->getComponent<Brisel::Popup>()) popup->AddBackground2();
     clearUnreadMark();

@@ -295,6 +295,15 @@ TEST_F(WordBookTest, NewIconFollowsTheNewWordFlagAsItIsOnThePopupsFirstFrame) {
     }
 }
 
+TEST_F(WordBookTest, WordOpenedFromTheBookNeverShowsTheNewMarkTheLastStageLeft) {
+    storeBook(kBook);
+    show();
+    DataBase::Word_new_flg = true;  // the last word made in the previous stage was new
+    open("cat");
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_FALSE(popup()->findChild("NewIcon")->activeSelf());
+}
+
 TEST_F(WordBookTest, WordTheDictionaryLacksKeepsThePopupsTextsAndIsLogged) {
     storeBook({word(999, "ghost", 1, "2024/05/01 07:00", true)});
     show();
@@ -304,7 +313,7 @@ TEST_F(WordBookTest, WordTheDictionaryLacksKeepsThePopupsTextsAndIsLogged) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(text(*shown, "EngText"), "");
     EXPECT_EQ(text(*shown, "JapText"), "");
-    EXPECT_TRUE(shown->findChild("NewIcon")->activeSelf()) << "the mark still follows the flag";
+    EXPECT_FALSE(shown->findChild("NewIcon")->activeSelf()) << "a word of the book is never new";
     EXPECT_TRUE(engine::Log::contains("999"));
     EXPECT_FALSE(DataBase::WordDataList[0].badge) << "the word still counts as read";
 }
