@@ -292,7 +292,10 @@ void PuzzleMain::update() {
             if (StatusData->AnimalSum == 0) {
                 DataBase::bGameClearFlg = true;
                 GameFlg = GameLoopFlg::PlayEnd;
-            } else if (StatusData->Hand <= 0 || !(StatusData->currentTime > 0)) {
+            } else if (!bTransWindowFlg && (StatusData->Hand <= 0 || !(StatusData->currentTime > 0))) {
+                // A last move spent on a word waits for its meaning to be read:
+                // the offer (or the loss) over an open translation window would
+                // catch the tap meant for its close button.
                 if (Moves0AdFlg) {
                     Moves0AdFlg = false;
                     DataBase::bGamePause = true;

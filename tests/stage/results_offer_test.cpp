@@ -34,6 +34,28 @@ protected:
     }
 };
 
+TEST_F(ResultsOfferTest, OfferAfterALastWordWaitsForItsMeaningToBeClosed) {
+    GameSettings::setAdsEnabled(false);
+    begin(3);
+    tapCells({{0, 3}, {1, 3}, {2, 3}});
+    pressWord();
+    ASSERT_TRUE(settle()) << "the board settles behind the open window";
+    engine.stepSeconds(1);
+    EXPECT_FALSE(open("Moves0Popup")) << "no offer over the word's meaning";
+    EXPECT_FALSE(open("LosePopup"));
+    EXPECT_FALSE(DataBase::bGamePause);
+
+    click("CloseButton");  // fails when anything lies over the window
+    ASSERT_TRUE(stepUntil([&] { return open("Moves0Popup"); }));
+    engine.stepSeconds(0.6);
+    EXPECT_FALSE(open("TransPopup")) << "the window has gone before the offer";
+    click("YesButton");
+    stepUntilOfferGone();
+    EXPECT_EQ(status().Hand, 10);
+    EXPECT_FALSE(DataBase::bGamePause);
+    EXPECT_FALSE(stage().bTransWindowFlg);
+}
+
 TEST_F(ResultsOfferTest, AcceptedWithoutAVideoRestoresPlayAndASecondLossFailsAtOnce) {
     struct Case {
         const char* name;
