@@ -4,12 +4,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "screens/popup.h"
 #include "state/data_base.h"
 
 void HowToPlayController::awake() {
     page_no = 1;
     showPageNumber();
     DataBase::bGamePause = true;
+    if (auto* popup = getComponent<Brisel::Popup>()) popup->holdsGamePause = true;
     nextButton_ = gameObject().findChild(kNextButtonName);
     if (engine::GameObject* hidden = (DataBase::LangJapanese ? EngObject : JapObject).get()) hidden->setActive(false);
 }

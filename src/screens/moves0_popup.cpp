@@ -14,6 +14,7 @@ std::string Moves0Popup::offerText(bool japanese) {
 }
 
 void Moves0Popup::awake() {
+    holdsGamePause = true;  // the stage set bGamePause as it opened the offer
     if (auto* text = RecommendText.get()) text->setText(offerText(DataBase::LangJapanese));
 }
 
@@ -42,7 +43,7 @@ void Moves0Popup::update() {
 
 void Moves0Popup::Close() {
     playCloseAnimation();
-    DataBase::bGamePause = false;
+    releaseGamePause();
     RemoveBackground();
     startTask(RunPopupDestroy());
 }

@@ -4,7 +4,10 @@
 #include "screens/stage_reload.h"
 #include "state/data_base.h"
 
-void PauseController::awake() { DataBase::bGamePause = true; }
+void PauseController::awake() {
+    DataBase::bGamePause = true;
+    holdsGamePause = true;
+}
 
 void PauseController::Open() { AddBackground(); }
 
@@ -12,7 +15,7 @@ void PauseController::Close() {
     playCloseAnimation();
     RemoveBackground();
     startTask(RunPopupDestroy());
-    DataBase::bGamePause = false;
+    releaseGamePause();
 }
 
 void PauseController::ReloadButton() {

@@ -46,14 +46,36 @@ void Popup::playCloseAnimation() {
     if (animator && animator->isInState("Open")) animator->play("Close");
 }
 
+Popup* Popup::openOfKind(engine::Engine& engine, std::string_view kind) {
+    Popup* found = nullptr;
+    if (kind.empty()) return nullptr;
+    engine.forEachObject([&](engine::GameObject& object) {
+        if (found || object.destroyQueued()) return;
+        if (auto* popup = object.getComponent<Popup>(); popup && popup->isOpen() && popup->kind() == kind) found = popup;
+    });
+    return found;
+}
+
+void Popup::releaseGamePause() {
+    closing_ = true;
+    holdsGamePause = false;
+    bool held = false;
+    engine().forEachObject([&](engine::GameObject& object) {
+        if (held || object.destroyQueued()) return;
+        if (auto* popup = object.getComponent<Popup>(); popup && popup->isOpen() && popup->holdsGamePause) held = true;
+    });
+    if (!held) DataBase::bGamePause = false;
+}
+
 void Popup::Close() {
-    DataBase::bGamePause = false;
+    releaseGamePause();
     playCloseAnimation();
     RemoveBackground();
     startTask(RunPopupDestroy());
 }
 
 void Popup::Close2() {
+    markClosing();
     playCloseAnimation();
     engine::Log::info("Scene;" + DataBase::SceneName);
     if (DataBase::SceneName == "GameScenePortrait") {

@@ -7,8 +7,12 @@
 namespace Brisel {
 
 engine::GameObject* copyPopupUnder(engine::Engine& engine, const engine::Template& popup, engine::Canvas* canvas) {
+    // One of a kind: a second tap (or the start window's tap landing on the
+    // same button) must not lay a second copy over the first.
+    if (popup && Popup::openOfKind(engine, popup.name())) return nullptr;
     engine::GameObject* copy = engine.instantiate(popup);
     if (!copy) return nullptr;
+    if (auto* behaviour = copy->getComponent<Popup>()) behaviour->setKind(popup.name());
     copy->setActive(true);
     copy->transform().setLocalScale({0, 0, 0});
     if (canvas) copy->setParent(&canvas->gameObject());

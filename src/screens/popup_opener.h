@@ -33,7 +33,8 @@ protected:
     void awake() override;
 };
 
-// Copies `popup` under the canvas at scale 0, active; nullptr for an empty template.
+// Copies `popup` under the canvas at scale 0, active; nullptr for an empty
+// template or while a popup of that template is still open.
 engine::GameObject* copyPopupUnder(engine::Engine& engine, const engine::Template& popup,
                                    engine::Canvas* canvas);
 

@@ -15,7 +15,10 @@ void setText(engine::GameObject& root, const char* child, const std::string& tex
 
 }  // namespace
 
-void StandInHowToPlay::awake() { DataBase::bGamePause = true; }
+void StandInHowToPlay::awake() {
+    DataBase::bGamePause = true;
+    holdsGamePause = true;
+}
 
 void StandInTranslation::awake() {
     std::string word, meaning;

@@ -1,5 +1,6 @@
 // The pause popup holds the stage until it is resumed or the stage is retried;
 // the ad breaks of the popups show an interstitial only from level 4 on.
+#include <string>
 #include <tuple>
 
 #include "results_fixture.h"
@@ -25,6 +26,41 @@ TEST_F(ResultsPauseTest, PauseHoldsTheBoardUntilResumed) {
     EXPECT_EQ(find("PopupBackground"), nullptr) << "the background goes with its popup";
     tapCell(0, 7);
     EXPECT_EQ(selectionLetters(), "C") << "the board takes taps again";
+}
+
+// Copies of a popup on screen, closing ones included.
+int copiesOf(engine::Engine& e, const std::string& popup) {
+    int n = 0;
+    e.forEachObject([&](engine::GameObject& o) { n += o.name() == popup + "(Clone)" && !o.destroyQueued(); });
+    return n;
+}
+
+TEST_F(ResultsPauseTest, PopupsNeverStackAndThePauseLastsUntilItsLastHolderCloses) {
+    // On level 1 the tap that ends the start window also opens the how-to-play popup.
+    struct Case {
+        const char* firstTap;
+        int pause;  // pause popups open afterwards, beside one how-to-play popup
+    };
+    for (const Case c : {Case{"HowToPlayButton", 0}, Case{"PauseButton", 1}}) {
+        SCOPED_TRACE(c.firstTap);
+        load(1);
+        click(c.firstTap);
+        opened();
+        EXPECT_EQ(copiesOf(engine, "HowToPlayPopup"), 1);
+        EXPECT_EQ(copiesOf(engine, "PausePopup"), c.pause);
+
+        // Close them from the top down: the stage is held until the last one goes.
+        while (copiesOf(engine, "HowToPlayPopup") + copiesOf(engine, "PausePopup") > 0) {
+            ASSERT_TRUE(DataBase::bGamePause);
+            tapCell(0, 7);
+            EXPECT_EQ(selectionLetters(), "") << "a held stage takes no taps";
+            click(copiesOf(engine, "HowToPlayPopup") ? "CloseButton" : "ResumeButton");
+            engine.stepSeconds(0.6);
+        }
+        EXPECT_FALSE(DataBase::bGamePause);
+        tapCell(0, 7);
+        EXPECT_EQ(selectionLetters(), "C") << "the board takes taps again";
+    }
 }
 
 TEST_F(ResultsPauseTest, RetryFromPauseStartsTheStageAgainUnpaused) {
