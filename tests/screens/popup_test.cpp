@@ -12,16 +12,18 @@
 namespace {
 
 constexpr const char* kTemplate = "TestPopup";
+constexpr const char* kOtherTemplate = "OtherPopup";
 
 class PopupTest : public ui_test::UiTest {
 protected:
     PopupTest() {
-        engine.templates().add(kTemplate, [](engine::Scene& scene) -> engine::GameObject& {
-            engine::GameObject& root = scene.createObject(kTemplate);
-            root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
-            root.addComponent<Brisel::Popup>();
-            return root;
-        });
+        for (const char* name : {kTemplate, kOtherTemplate})
+            engine.templates().add(name, [name](engine::Scene& scene) -> engine::GameObject& {
+                engine::GameObject& root = scene.createObject(name);
+                root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
+                root.addComponent<Brisel::Popup>();
+                return root;
+            });
         opener = &engine.createObject("Opener").addComponent<Brisel::PopupOpener>();
         opener->popupPrefab = *engine.templates().find(kTemplate);
         engine.step();
@@ -29,7 +31,8 @@ protected:
     ~PopupTest() override { DataBase::bGamePause = false; }
 
     // The newest popup, opened as a button opens it.
-    Brisel::Popup& openPopup() {
+    Brisel::Popup& openPopup(const char* kind = kTemplate) {
+        opener->popupPrefab = *engine.templates().find(kind);
         opener->OpenPopup();
         engine::GameObject& last = canvasObject->child(canvasObject->childCount() - 1);
         return *last.getComponent<Brisel::Popup>();
@@ -45,7 +48,7 @@ TEST_F(PopupTest, EachBackgroundLiesDirectlyBehindItsPopupAndFadesInOverFourTent
     Brisel::Popup& first = openPopup();
     EXPECT_EQ(first.gameObject().transform().localScale().x, 0) << "grown by its Open animation, not by the opener";
     engine.step();
-    Brisel::Popup& second = openPopup();
+    Brisel::Popup& second = openPopup(kOtherTemplate);
     engine.step();
 
     ASSERT_EQ(canvasObject->childCount(), 4u);
@@ -81,6 +84,41 @@ TEST_F(PopupTest, CloseFromAnyStateFadesTheBackgroundAndDestroysBothAfterDestroy
         engine.stepSeconds(0.3);
         EXPECT_FALSE(root);
         EXPECT_FALSE(background);
+    }
+}
+
+TEST_F(PopupTest, ASecondCopyOfAKindWaitsUntilTheFirstIsClosing) {
+    Brisel::Popup& first = openPopup();
+    openPopup();
+    EXPECT_EQ(canvasObject->childCount(), 2u) << "one popup and its background";
+    openPopup(kOtherTemplate);
+    EXPECT_EQ(canvasObject->childCount(), 4u) << "another kind may open over it";
+
+    first.Close();
+    Brisel::Popup& again = openPopup();
+    EXPECT_NE(&again, &first) << "a closing popup no longer counts as open";
+    EXPECT_EQ(canvasObject->childCount(), 6u);
+}
+
+TEST_F(PopupTest, PauseClearsOnlyWhenTheLastPopupHoldingItCloses) {
+    struct Case {
+        const char* name;
+        bool firstHolds, secondHolds;
+        bool pausedAfterFirstCloses;
+    };
+    for (const Case c : {Case{"both hold it", true, true, true}, Case{"only the second holds it", false, true, true},
+                         Case{"only the first holds it", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        DataBase::bGamePause = true;
+        Brisel::Popup& first = openPopup();
+        Brisel::Popup& second = openPopup(kOtherTemplate);
+        first.holdsGamePause = c.firstHolds;
+        second.holdsGamePause = c.secondHolds;
+        first.Close();
+        EXPECT_EQ(DataBase::bGamePause, c.pausedAfterFirstCloses);
+        second.Close();
+        EXPECT_FALSE(DataBase::bGamePause);
+        engine.stepSeconds(0.6);
     }
 }
 
