@@ -13,11 +13,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "engine/core/log.h"
+#include "scenes/credits_popup.h"
 #include "scenes/scene_kit.h"
 #include "screens/game_mode_manager.h"
 #include "screens/music_button.h"
 #include "screens/music_manager.h"
 #include "screens/popup.h"
+#include "screens/popup_opener.h"
 #include "screens/sound_button.h"
 #include "screens/sound_manager.h"
 #include "screens/sprite_swapper.h"
@@ -107,6 +110,28 @@ void switchRow(engine::GameObject& root, const char* name, float y, const char* 
     });
 }
 
+// One line at the foot of the card that opens the credits over the settings.
+void creditsLine(engine::GameObject& root) {
+    engine::Button& line = scene_kit::button(root, credits_popup::kButtonName, "", {0, -462}, {640, 72});
+    line.gameObject().getComponent<engine::Image>()->setColor(Color{1, 1, 1, 0});
+    scene_kit::label(line.gameObject(), "Text", say("クレジットとライセンス ›", "Credits and licences ›"), {0, 0},
+                     {640, 72}, 36, scene_kit::kCocoa.withAlpha(0.8f));
+    auto& opener = line.gameObject().addComponent<Brisel::PopupOpener>();
+    line.onClick().add([handle = engine::Handle<Brisel::PopupOpener>(&opener)]() {
+        auto* o = handle.get();
+        if (!o) return;
+        if (!o->popupPrefab) {
+            const engine::Template* found = o->engine().templates().find(credits_popup::kTemplateName);
+            if (!found) {
+                engine::Log::warning(std::string("no popup template named ") + credits_popup::kTemplateName);
+                return;
+            }
+            o->popupPrefab = *found;
+        }
+        o->OpenPopup();
+    });
+}
+
 engine::GameObject& settingsPopup(engine::Scene& scene) {
     engine::GameObject& root = scene.createObject(settings_popup::kTemplateName);
     engine::RectTransform::of(root).setSizeDelta(kCard);
@@ -131,6 +156,7 @@ engine::GameObject& settingsPopup(engine::Scene& scene) {
                                                          "UI/icon_music_on", "UI/icon_music_off");
     switchRow<Brisel::SoundButton, Brisel::SoundManager>(root, "SoundButton", -330, say("こうかおん", "Sound"),
                                                          "UI/icon_sound_on", "UI/icon_sound_off");
+    creditsLine(root);
 
     engine::Handle<Brisel::Popup> closer = &popup;
     scene_kit::button(root, "CloseButton", "UI/close_button", {375, kHeaderY}, {110, 110}, [closer]() {
@@ -143,4 +169,5 @@ engine::GameObject& settingsPopup(engine::Scene& scene) {
 
 void registerSettingsTemplates(engine::Engine& engine) {
     engine.templates().add(settings_popup::kTemplateName, settingsPopup);
+    registerCreditsTemplate(engine);
 }

@@ -7,6 +7,7 @@
 //     "MusicButton"   "Button": MusicButton + SpriteSwapper (on / off icons);
 //                     "Slider": MusicManager on an on/off slider
 //     "SoundButton"   the same with SoundButton and SoundManager
+//     "CreditsButton" opens the credits popup over this one
 //     "CloseButton"   Popup::Close
 //
 // A press on a switch's button flips the switch and its icon and moves the
@@ -24,4 +25,5 @@ inline constexpr const char* kTemplateName = "SettingsPopup";
 
 }  // namespace settings_popup
 
+// Also registers the credits popup it opens.
 void registerSettingsTemplates(engine::Engine& engine);
