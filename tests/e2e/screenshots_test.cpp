@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"PausePopup", pausePopup, false, {80, 665, 380, 40}, kCard},
                       Screen{"WordBook", wordBook, false, {30, 680, 480, 200}, kListPanel},
                       Screen{"WordBookTranslation", wordBookTranslation, false, {115, 470, 300, 100}, kCard},
-                      Screen{"SettingsPopup", settingsPopup, false, {80, 690, 380, 25}, kCard},
+                      Screen{"SettingsPopup", settingsPopup, false, {70, 690, 95, 25}, kCard},
                       Screen{"HowToPlayPage1", howToPlayPage1, false, {42, 320, 30, 260}, kCard},
                       Screen{"HowToPlayPage8", howToPlayPage8, false, {42, 320, 30, 260}, kCard}),
     [](const auto& info) { return std::string(info.param.name); });
