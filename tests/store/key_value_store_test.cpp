@@ -49,6 +49,20 @@ protected:
         sqlite3_free(error);
         sqlite3_close(db);
     }
+    // "key=value;" for each row of the side table of rows set aside.
+    static std::string sideTable(const fs::path& p) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* stmt = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db, "SELECT key || '=' || quote(coalesce(int_value, text_value)) FROM prefs_set_aside",
+                               -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                out += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) + std::string(";");
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return out;
+    }
 };
 
 TEST_F(KeyValueStoreTest, WritesSurviveAReopenOnlyAfterFlush) {
@@ -178,14 +192,6 @@ void foreignSchema(const fs::path& file) {
     sqlite3_close(db);
 }
 
-void valueOfTheWrongKind(const fs::path& file) {
-    { KeyValueStore store(file); }
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "INSERT INTO prefs VALUES('k', 1, 5, NULL)", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
 // A store of many rows whose table pages are then overwritten with noise.
 void corruptPages(const fs::path& file) {
     {
@@ -215,7 +221,6 @@ TEST_P(UnreadableStoreTest, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
         EXPECT_TRUE(Log::contains(file.string()));
         EXPECT_TRUE(Log::contains(aside.string()));
         EXPECT_FALSE(store.hasKey("key1"));
-        EXPECT_FALSE(store.hasKey("k"));
         store.setInt("fresh", 1);
         ASSERT_TRUE(store.flush());
     }
@@ -227,9 +232,61 @@ TEST_P(UnreadableStoreTest, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableStoreTest,
                          ::testing::Values(UnreadableCase{"NotADatabase", notADatabase},
                                            UnreadableCase{"ForeignSchema", foreignSchema},
-                                           UnreadableCase{"ValueOfTheWrongKind", valueOfTheWrongKind},
                                            UnreadableCase{"CorruptPages", corruptPages}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One row that holds no value of its kind costs that row alone: every other
+// row is read, the bad one is kept raw in the side table, and a new write of
+// its key does not overwrite what it held.
+TEST_F(KeyValueStoreTest, ABadRowIsSetAsideAndEveryOtherRowIsKept) {
+    struct Case {
+        const char* name;
+        const char* row;        // kind, int_value, text_value of the bad row
+        const char* keptValue;  // what the side table holds, as SQLite's quote() writes it
+    };
+    const Case cases[] = {
+        {"IntAboveInt32", "0, 2147483648, NULL", "2147483648"},
+        {"IntBelowInt32", "0, -2147483649, NULL", "-2147483649"},
+        {"TextUnderTheIntKind", "0, 'seven', NULL", "'seven'"},
+        {"RealUnderTheIntKind", "0, 2.5, NULL", "2.5"},
+        {"IntUnderTheTextKind", "1, 5, NULL", "5"},
+        {"NullText", "1, NULL, NULL", "NULL"},
+        {"BlobText", "1, NULL, x'00ff'", "X'00FF'"},
+        {"UnknownKind", "2, 3, NULL", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Log::clear();
+        {
+            KeyValueStore store(file);
+            store.setInt("SAVE_OPEN_LEVEL", 9);
+            store.setString("CREATE_WORD", "{\"WordList\":[]}");
+            ASSERT_TRUE(store.flush());
+        }
+        // the CHECK on the kind is turned off so that an unknown kind can be written too
+        std::string write =
+            std::string("PRAGMA ignore_check_constraints=1; INSERT INTO prefs VALUES('SAVE_STAR_LEVEL', ") + c.row + ")";
+        sql(file, write.c_str());
+        {
+            KeyValueStore store(file);
+            EXPECT_FALSE(store.movedAside());
+            EXPECT_EQ(store.getInt("SAVE_OPEN_LEVEL"), 9);
+            EXPECT_EQ(store.getString("CREATE_WORD"), "{\"WordList\":[]}");
+            EXPECT_FALSE(store.hasKey("SAVE_STAR_LEVEL"));
+            EXPECT_EQ(store.setAsideKeys(), std::vector<std::string>{"SAVE_STAR_LEVEL"});
+            EXPECT_TRUE(Log::contains("SAVE_STAR_LEVEL"));
+            EXPECT_TRUE(Log::contains("prefs_set_aside"));
+            store.setString("SAVE_STAR_LEVEL", std::string(50, '0'));
+            ASSERT_TRUE(store.flush());
+        }
+        KeyValueStore store(file);
+        EXPECT_TRUE(store.setAsideKeys().empty());
+        EXPECT_EQ(store.getString("SAVE_STAR_LEVEL"), std::string(50, '0'));
+        EXPECT_EQ(sideTable(file), std::string("SAVE_STAR_LEVEL=") + c.keptValue + ";");
+    }
+}
 
 TEST_F(KeyValueStoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstBackup) {
     notADatabase(file);

@@ -1,6 +1,6 @@
 #include "engine/store/key_value_store.h"
 
-// Sections: SQLite helpers · open and validate · move aside · reads and writes · flush
+// Sections: SQLite helpers · open and validate · rows set aside · move aside · reads and writes · flush
 //
 // Journal: a rollback journal in TRUNCATE mode with synchronous=FULL. The
 // commit point of a flush is the journal truncated and synced, which survives
@@ -25,6 +25,10 @@ constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
     " kind INTEGER NOT NULL CHECK(kind IN (0, 1)),"
     " int_value INTEGER, text_value TEXT)";
+// Rows that held no value of their kind, kept as they were; columns without a
+// type, so every value keeps its own storage class.
+constexpr const char* kCreateSetAside =
+    "CREATE TABLE IF NOT EXISTS prefs_set_aside(key, kind, int_value, text_value, set_aside_at)";
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
 // Sibling files SQLite may keep next to the store; they travel with it when it is moved aside.
@@ -133,40 +137,97 @@ bool KeyValueStore::tryLoad(std::string& reason) {
         reason = "no table prefs(key, kind, int_value, text_value)";
         return false;
     }
+    // A row that breaks the table's CHECK or NOT NULL is one bad row, found
+    // and set aside below; anything else the check finds is a damaged file.
     Statement check(db_, "PRAGMA quick_check");
-    if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW || check.text(0) != "ok") {
-        reason = check.ok() ? "integrity check failed: " + check.text(0) : sqlite3_errmsg(db_);
-        return false;
-    }
-
-    Statement rows(db_, "SELECT key, kind, int_value, text_value FROM prefs");
-    if (!rows.ok()) {
+    if (!check.ok()) {
         reason = sqlite3_errmsg(db_);
         return false;
     }
-    values_.clear();
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        sqlite3_stmt* s = rows.get();
-        std::string key = rows.text(0);
-        int kind = sqlite3_column_int(s, 1);
-        if (kind == kKindInt && sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(s, 2);
-            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
-                values_[key] = static_cast<int32_t>(v);
-                continue;
-            }
-        } else if (kind == kKindString && sqlite3_column_type(s, 3) == SQLITE_TEXT) {
-            values_[key] = rows.text(3);
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        std::string line = check.text(0);
+        if (line == "ok" || line.rfind("CHECK constraint failed in prefs", 0) == 0 ||
+            line.rfind("NULL value in prefs.", 0) == 0)
             continue;
-        }
-        reason = "row '" + key + "' holds no value of its kind";
+        reason = "integrity check failed: " + line;
         return false;
     }
     if (rc != SQLITE_DONE) {
         reason = sqlite3_errmsg(db_);
         return false;
     }
+
+    Statement rows(db_, "SELECT key, kind, int_value, text_value, rowid FROM prefs");
+    if (!rows.ok()) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    values_.clear();
+    std::vector<std::pair<sqlite3_int64, std::string>> badRows;  // rowid, key
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        sqlite3_stmt* s = rows.get();
+        std::string key = rows.text(0);
+        if (sqlite3_column_type(s, 0) == SQLITE_NULL) {
+            badRows.emplace_back(sqlite3_column_int64(s, 4), "(no key)");
+            continue;
+        }
+        int kind = sqlite3_column_int(s, 1);
+        if (sqlite3_column_type(s, 1) == SQLITE_INTEGER && kind == kKindInt &&
+            sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+                values_[key] = static_cast<int32_t>(v);
+                continue;
+            }
+        } else if (sqlite3_column_type(s, 1) == SQLITE_INTEGER && kind == kKindString &&
+                   sqlite3_column_type(s, 3) == SQLITE_TEXT) {
+            values_[key] = rows.text(3);
+            continue;
+        }
+        badRows.emplace_back(sqlite3_column_int64(s, 4), std::move(key));
+    }
+    if (rc != SQLITE_DONE) {
+        reason = sqlite3_errmsg(db_);
+        return false;
+    }
+    // one bad row costs that row only: every good one is already read
+    for (const auto& [rowid, key] : badRows) setAside(rowid, key);
     return true;
+}
+
+// ---- rows set aside -----------------------------------------------------------
+
+// Moves a row that holds no value of its kind into the side table, raw values
+// and all, so a later write of its key cannot overwrite what it held.
+void KeyValueStore::setAside(long long rowid, const std::string& key) {
+    std::string error;
+    bool moved = exec(db_, kCreateSetAside, error) && exec(db_, "BEGIN IMMEDIATE", error);
+    if (moved) {
+        Statement copy(db_, "INSERT INTO prefs_set_aside(key, kind, int_value, text_value, set_aside_at)"
+                            " SELECT key, kind, int_value, text_value, datetime('now') FROM prefs WHERE rowid = ?");
+        Statement erase(db_, "DELETE FROM prefs WHERE rowid = ?");
+        moved = copy.ok() && erase.ok();
+        if (moved) {
+            sqlite3_bind_int64(copy.get(), 1, rowid);
+            sqlite3_bind_int64(erase.get(), 1, rowid);
+            moved = sqlite3_step(copy.get()) == SQLITE_DONE && sqlite3_step(erase.get()) == SQLITE_DONE;
+        }
+        if (!moved) error = sqlite3_errmsg(db_);
+        moved = moved && exec(db_, "COMMIT", error);
+        if (!moved && !sqlite3_get_autocommit(db_)) {
+            std::string ignored;
+            exec(db_, "ROLLBACK", ignored);
+        }
+    }
+    setAside_.push_back(key);
+    if (moved) {
+        Log::error("preference store " + file_.string() + ": row '" + key +
+                   "' holds no value of its kind; kept it in table prefs_set_aside and read every other row");
+    } else {
+        Log::error("preference store " + file_.string() + ": row '" + key +
+                   "' holds no value of its kind and cannot be set aside (" + error +
+                   "); it is read as absent and every other row is kept");
+    }
 }
 
 // ---- move aside -------------------------------------------------------------

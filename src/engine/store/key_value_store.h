@@ -6,6 +6,9 @@
 // returns true, a crash (kill -9, power cut) loses none of them, and a crash
 // during it loses all of them, never a part.
 //
+// A row that holds no value of its kind (an int outside 32 bits, text under
+// the int kind, an unknown kind) costs that row alone: it is moved into the
+// side table prefs_set_aside of the same file, logged, and read as absent.
 // A file that cannot be read (not a database, corrupt, foreign schema) is
 // moved aside, never deleted, and the store starts empty. If no file can be
 // used at all the store still works, in memory only, and every flush fails.
@@ -57,6 +60,8 @@ public:
     // Where an unreadable file was moved on open, if that happened.
     const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
     bool inMemoryOnly() const { return db_ == nullptr; }
+    // Keys of the rows set aside on open because they held no value of their kind.
+    const std::vector<std::string>& setAsideKeys() const { return setAside_; }
 
 private:
     using Value = std::variant<int32_t, std::string>;
@@ -64,6 +69,7 @@ private:
     void openFile();
     bool tryLoad(std::string& reason);
     void moveAside(const std::string& reason);
+    void setAside(long long rowid, const std::string& key);
     void closeDb();
     void set(std::string_view key, Value value);
     const Value* find(std::string_view key) const;
@@ -77,6 +83,7 @@ private:
     bool pendingClear_ = false;
     uint64_t commits_ = 0;
     std::optional<std::filesystem::path> movedAside_;
+    std::vector<std::string> setAside_;
 };
 
 }  // namespace engine
