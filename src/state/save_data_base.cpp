@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -36,16 +37,39 @@ std::optional<int32_t> readInt(const char* key) {
     return store().getInt(key);
 }
 
-// The 50 star digits; nothing when absent or not exactly 50 decimal digits.
+// The stored value of key as text, whatever its kind (an int in decimal).
+std::string rawText(const char* key) {
+    return store().kindOf(key) == engine::KeyValueStore::Kind::Int ? std::to_string(store().getInt(key))
+                                                                   : store().getString(key);
+}
+
+// Keeps a malformed value under a backup key before a write replaces it.
+void keepBeforeOverwrite(const char* key, const std::string& raw) {
+    std::string backup = SaveDataBase::backupKeyFor(key, raw);
+    if (store().hasKey(backup)) return;
+    store().setString(backup, raw);
+    engine::Log::warning("kept the malformed " + std::string(key) + " as " + backup + " before writing a new one");
+}
+
+// An int setting or mark; text found under it is kept before it is replaced.
+void writeInt(const char* key, int32_t value) {
+    if (store().kindOf(key) == engine::KeyValueStore::Kind::String) keepBeforeOverwrite(key, store().getString(key));
+    store().setInt(key, value);
+}
+
+bool isStarString(const std::string& digits) {
+    return digits.size() == SaveDataBase::kStarDigits &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '3'; });
+}
+
+// The 50 star digits; nothing when absent or not exactly 50 digits 0 to 3.
 std::optional<std::string> readStars() {
     const char* key = SaveDataBase::SAVE_STAR_LEVEL;
     auto kind = store().kindOf(key);
     if (!kind) return std::nullopt;
     std::string digits = *kind == engine::KeyValueStore::Kind::String ? store().getString(key) : std::string();
-    bool ok = *kind == engine::KeyValueStore::Kind::String && digits.size() == SaveDataBase::kStarDigits &&
-              std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!ok) {
-        StoreUtils::reportMalformed(key, digits, "not 50 decimal digits");
+    if (*kind != engine::KeyValueStore::Kind::String || !isStarString(digits)) {
+        StoreUtils::reportMalformed(key, digits, "not 50 star digits 0 to 3");
         return std::nullopt;
     }
     return digits;
@@ -56,14 +80,7 @@ template <class T>
 T readForUpdate(const char* key) {
     auto stored = StoreUtils::ReadObject<T>(key);
     if (stored.valid()) return std::move(stored.value);
-    if (stored.malformed()) {
-        std::string backup = SaveDataBase::backupKeyFor(key, stored.raw);
-        if (!store().hasKey(backup)) {
-            store().setString(backup, stored.raw);
-            engine::Log::warning("kept the malformed " + std::string(key) + " as " + backup +
-                                 " before writing a new one");
-        }
-    }
+    if (stored.malformed()) keepBeforeOverwrite(key, stored.raw);
     return T{};
 }
 
@@ -123,13 +140,16 @@ void SaveDataBase::loadAllLevel() {
 // ---- save ---------------------------------------------------------------------
 
 bool SaveDataBase::saveData() {
-    store().setInt(SAVE_OPEN_LEVEL, std::max(DataBase::openLevel, DataBase::playLevel + 1));
+    writeInt(SAVE_OPEN_LEVEL, std::max(DataBase::openLevel, DataBase::playLevel + 1));
     std::string stars;
     for (int32_t s : DataBase::level_star) stars += std::to_string(s);
+    if (store().hasKey(SAVE_STAR_LEVEL) && !(store().kindOf(SAVE_STAR_LEVEL) == engine::KeyValueStore::Kind::String &&
+                                              isStarString(store().getString(SAVE_STAR_LEVEL))))
+        keepBeforeOverwrite(SAVE_STAR_LEVEL, rawText(SAVE_STAR_LEVEL));
     store().setString(SAVE_STAR_LEVEL, stars);
     saveLevel(DataBase::playLevel);
     saveWord();
-    store().setInt(SAVE_NEW_WORDBOOK, DataBase::NewWordBook ? 1 : 0);
+    writeInt(SAVE_NEW_WORDBOOK, DataBase::NewWordBook ? 1 : 0);
     // one flush for all of it: a crash can keep either the whole clear or none of it
     return store().flush();
 }
@@ -162,7 +182,7 @@ void SaveDataBase::saveWord() {
         int32_t id = DataBase::WordIDAddList[i];
         auto it = std::find_if(words.begin(), words.end(), [id](const Word& w) { return w.item_id == id; });
         if (it != words.end()) {
-            it->count += 1;
+            if (it->count < std::numeric_limits<int32_t>::max()) it->count += 1;  // the count stops at the top
             it->savetime = now;
             continue;
         }
@@ -194,6 +214,6 @@ void SaveDataBase::saveBadgeOff(int32_t _word_id) {
 
 bool SaveDataBase::loadGameMode() { return store().getInt(SAVE_GAME_MODE, 1) == 1; }
 
-void SaveDataBase::saveGameMode(bool gamemode) { store().setInt(SAVE_GAME_MODE, gamemode ? 1 : 0); }
+void SaveDataBase::saveGameMode(bool gamemode) { writeInt(SAVE_GAME_MODE, gamemode ? 1 : 0); }
 
-void SaveDataBase::SetBool(std::string_view key, bool value) { store().setInt(key, value ? 1 : 0); }
+void SaveDataBase::SetBool(std::string_view key, bool value) { writeInt(std::string(key).c_str(), value ? 1 : 0); }

@@ -3,11 +3,11 @@
 // level records, the word book and its unseen mark, the game mode), kept in
 // the preference store and mirrored into DataBase.
 //
-// A stored value without its form (a star string that is not 50 digits,
-// malformed JSON, an int where text belongs or the reverse) is read as
-// absent. Before a save replaces a malformed word book or level record, the
-// stored text is kept under a backup key (see backupKeyFor), so nothing the
-// player made is lost.
+// A stored value without its form (a star string that is not 50 digits of
+// 0 to 3, malformed JSON, an int where text belongs or the reverse) is read
+// as absent. Before a save replaces any malformed value, its stored text is
+// kept under a backup key (see backupKeyFor), so nothing the player made is
+// lost.
 #include <chrono>
 #include <cstdint>
 #include <functional>

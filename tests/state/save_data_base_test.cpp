@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -249,6 +250,8 @@ TEST_F(SaveDataBaseTest, MalformedValuesReadAsAbsent) {
         {"SAVE_STAR_LEVEL", std::string(49, '1')},
         {"SAVE_STAR_LEVEL", std::string(49, '1') + "x"},
         {"SAVE_STAR_LEVEL", 5},
+        {"SAVE_STAR_LEVEL", "4" + std::string(49, '0')},
+        {"SAVE_STAR_LEVEL", "9" + std::string(49, '9')},
         {"CREATE_WORD", "{\"WordList\":[{\"item_id\":1"},
         {"CREATE_WORD", "{}"},
         {"CREATE_WORD", R"({"WordList":[{"item_id":"x","word":"a","count":1,"savetime":"","badge":true}]})"},
@@ -317,6 +320,54 @@ TEST_F(SaveDataBaseTest, AMalformedWordBookIsKeptBeforeItIsReplaced) {
     KeyValueStore& disk = Prefs::open(file);
     EXPECT_EQ(disk.getString("CREATE_WORD_BACKUP_2"), "{broken again");
     EXPECT_EQ(disk.getString("SAVE_LEVEL_MANAGE_BACKUP"), "{\"LevelList\":3}");
+}
+
+// Whatever malformed value a save replaces is kept first, once, under its backup key.
+TEST_F(SaveDataBaseTest, EveryMalformedValueIsKeptBeforeASaveReplacesIt) {
+    struct Case {
+        const char* key;
+        std::variant<int32_t, std::string> value;
+        const char* kept;
+    };
+    const std::string highStars = "9" + std::string(49, '4');
+    const Case cases[] = {
+        {"SAVE_STAR_LEVEL", highStars, highStars.c_str()},
+        {"SAVE_STAR_LEVEL", "12x", "12x"},
+        {"SAVE_STAR_LEVEL", 5, "5"},
+        {"SAVE_OPEN_LEVEL", "7", "7"},
+        {"SAVE_NEW_WORDBOOK", "yes", "yes"},
+        {"CREATE_WORD", 3, "3"},
+    };
+    for (const auto& c : cases) {
+        store().deleteAll();
+        std::visit([&](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, int32_t>) store().setInt(c.key, v);
+            else store().setString(c.key, v);
+        }, c.value);
+        clearStage(1, 10, 1, {{10, "cat"}});
+        clearStage(2, 10, 1);
+        const std::string backup = std::string(c.key) + "_BACKUP";
+        EXPECT_EQ(store().getString(backup), c.kept) << c.key;
+        EXPECT_FALSE(store().hasKey(backup + "_2")) << c.key;
+    }
+    EXPECT_EQ(store().getString("SAVE_STAR_LEVEL"), "11" + std::string(48, '0'));
+
+    // the settings keep text found under them too
+    store().setString("SAVE_GAME_MODE", "hard");
+    SaveDataBase::saveGameMode(false);
+    EXPECT_EQ(store().getString("SAVE_GAME_MODE_BACKUP"), "hard");
+    store().setString("SAVE_NEW_WORDBOOK", "seen");
+    SaveDataBase::SetBool("SAVE_NEW_WORDBOOK", false);
+    EXPECT_EQ(store().getString("SAVE_NEW_WORDBOOK_BACKUP"), "seen");
+}
+
+TEST_F(SaveDataBaseTest, AWordCountStopsAtItsLargestValue) {
+    store().setString("CREATE_WORD",
+                      R"({"WordList":[{"item_id":10,"word":"cat","count":2147483646,"savetime":"2024/01/01 00:00","badge":false}]})");
+    clearStage(1, 10, 1, {{10, "cat"}, {10, "cat"}, {10, "cat"}});
+    startStage();
+    ASSERT_EQ(DataBase::WordDataList.size(), 1u);
+    EXPECT_EQ(DataBase::WordDataList[0].count, std::numeric_limits<int32_t>::max());
 }
 
 TEST(SaveTimeFormat, IsLocalYearMonthDayHourMinute) {
