@@ -22,7 +22,8 @@ std::string TweetLink::percentEncode(std::string_view text) {
 }
 
 std::string TweetLink::shareAddress(std::string_view gamePageUrl) {
-    return std::string(kShareEndpoint) + "?url=" + std::string(gamePageUrl) + "&text=" + percentEncode(kShareText);
+    // the page address is a query value too: its own "&", "#" or "?" must not end the url or start a key
+    return std::string(kShareEndpoint) + "?url=" + percentEncode(gamePageUrl) + "&text=" + percentEncode(kShareText);
 }
 
 std::string TweetLink::address() const {

@@ -19,7 +19,7 @@ public:
 
     // The address this button opens, from the settings.
     std::string address() const;
-    // The share page for the game's page address: url first, then the encoded text.
+    // The share page for the game's page address: the encoded url first, then the encoded text.
     static std::string shareAddress(std::string_view gamePageUrl);
     // UTF-8 bytes as %xx (lower-case hex), ASCII letters, digits and "-._~" as they are.
     static std::string percentEncode(std::string_view text);

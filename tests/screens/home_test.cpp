@@ -81,8 +81,16 @@ protected:
 
 TEST(TweetLinkAddress, ShareAddressCarriesThePageAndTheEncodedText) {
     EXPECT_EQ(TweetLink::percentEncode(TweetLink::kShareText), kEncodedShareText);
-    EXPECT_EQ(TweetLink::shareAddress("https://pellume.example/"),
-              std::string("https://twitter.com/share?url=https://pellume.example/&text=") + kEncodedShareText);
+    const std::string text = std::string("&text=") + kEncodedShareText;
+    struct Case {
+        const char* page;
+        const char* encoded;
+    };
+    for (const Case c : {Case{"https://pellume.example/", "https%3a%2f%2fpellume.example%2f"},
+                         Case{"https://a.example/p?x=1&text=evil#top", "https%3a%2f%2fa.example%2fp%3fx%3d1%26text%3devil%23top"},
+                         Case{"https://a.example/ねこ 1+1", "https%3a%2f%2fa.example%2f%e3%81%ad%e3%81%93%201%2b1"}})
+        EXPECT_EQ(TweetLink::shareAddress(c.page), std::string("https://twitter.com/share?url=") + c.encoded + text)
+            << c.page;
 }
 
 TEST_F(HomeTest, LinkButtonsOpenTheShareAndPrivacyAddressesFromTheSettings) {
@@ -90,7 +98,8 @@ TEST_F(HomeTest, LinkButtonsOpenTheShareAndPrivacyAddressesFromTheSettings) {
     tap("ShareButton");
     tap("PrivacyButton");
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], std::string("https://twitter.com/share?url=https://game.example/pellume&text=") + kEncodedShareText);
+    EXPECT_EQ(opened[0], std::string("https://twitter.com/share?url=https%3a%2f%2fgame.example%2fpellume&text=") +
+                             kEncodedShareText);
     EXPECT_EQ(opened[1], "https://game.example/privacy");
 }
 
