@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/dictionary_queries.h"
+
 namespace {
 
 const std::string kDictionary = std::string(PELLUME_GENERATED_RESOURCES) + "/ejdict.sqlite3";
@@ -47,10 +49,10 @@ BENCHMARK(DictionaryExactLookup)->Unit(benchmark::kMicrosecond);
 
 // The word assist's lookup for a one-letter selection: the longest answers.
 void DictionaryPrefixLookup(benchmark::State& state) {
-    std::string prefix = std::string(1, static_cast<char>('a' + state.range(0))) + "%";
+    std::string prefix = DictionaryQueries::prefixPattern(std::string(1, static_cast<char>('a' + state.range(0))));
     size_t count = 0;
     for (auto _ : state) {
-        auto rows = lookup("SELECT word, mean FROM items WHERE word LIKE ?", prefix, 0);
+        auto rows = lookup(DictionaryQueries::kPrefixSql, prefix, 0);
         count = rows.size();
         benchmark::DoNotOptimize(rows);
     }

@@ -11,5 +11,16 @@ DataTable DictionaryQueries::byId(const SqliteDatabase& db, int32_t itemId) {
 }
 
 DataTable DictionaryQueries::byPrefix(const SqliteDatabase& db, std::string_view prefix) {
-    return db.ExecuteQuery("SELECT word, mean FROM items WHERE word LIKE ?", {std::string(prefix) + "%"});
+    return db.ExecuteQuery(kPrefixSql, {prefixPattern(prefix)});
+}
+
+std::string DictionaryQueries::prefixPattern(std::string_view prefix) {
+    std::string pattern;
+    pattern.reserve(prefix.size() + 1);
+    for (char c : prefix) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    pattern += '%';
+    return pattern;
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The same statement as DictionaryQueries::byPrefix, so the rows come in the same order.
-constexpr const char* kPrefixSql = "SELECT word, mean FROM items WHERE word LIKE ?";
-
 struct Statement {
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
@@ -65,11 +62,12 @@ void StageDictionary::eachPrefixWord(std::string_view prefix,
         reportOnce("Could not open database file: " + db_->workingPath().string());
         return;
     }
-    if (sqlite3_prepare_v2(q.db, kPrefixSql, -1, &q.stmt, nullptr) != SQLITE_OK) {
+    // the same statement as DictionaryQueries::byPrefix, so the rows come in the same order
+    if (sqlite3_prepare_v2(q.db, DictionaryQueries::kPrefixSql, -1, &q.stmt, nullptr) != SQLITE_OK) {
         reportOnce(sqlite3_errmsg(q.db));
         return;
     }
-    const std::string pattern = std::string(prefix) + "%";
+    const std::string pattern = DictionaryQueries::prefixPattern(prefix);
     sqlite3_bind_text(q.stmt, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
     int rc;
     while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {

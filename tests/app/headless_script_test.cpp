@@ -72,3 +72,16 @@ TEST(HeadlessScript, RefusesBadCommandLines) {
     run = runScript("", "--lang fr");
     EXPECT_NE(run.status, 0);
 }
+
+// The seam's prefix lookup is the game's: "%" and "_" are letters to match, not wildcards.
+TEST(HeadlessScript, LookupPrefixMatchesWildcardCharactersAsThemselves) {
+    ScriptRun run = runScript(
+        "{\"op\":\"lookup\",\"prefix\":\"%\"}\n"
+        "{\"op\":\"lookup\",\"prefix\":\"_\"}\n"
+        "{\"op\":\"lookup\",\"prefix\":\"zebr\"}\n");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(run.answers[0]["rows"].size(), 0u) << "\"%\" is not the whole dictionary";
+    EXPECT_EQ(run.answers[1]["rows"].size(), 0u);
+    EXPECT_GT(run.answers[2]["rows"].size(), 0u);
+}

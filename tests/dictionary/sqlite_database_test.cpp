@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kFixtureSql =
     "CREATE TABLE items(item_id INTEGER PRIMARY KEY, word TEXT, mean TEXT);"
     "INSERT INTO items VALUES(1, 'cat', '猫'), (2, 'Cat', 'キャット'), (3, 'catalog', '目録'),"
-    " (4, 'dog', '犬'), (5, 'concat', '連結');"
+    " (4, 'dog', '犬'), (5, 'concat', '連結'),"
+    " (6, '%off', '割引'), (7, 'a_b', 'アンダー'), (8, 'axb', 'エックス'), (9, 'back\\slash', '逆斜線');"
     "CREATE TABLE kinds(i INTEGER, r REAL, t TEXT, b BLOB, n TEXT);"
     "INSERT INTO kinds VALUES(-7, 2.5, 'あ', x'00ff10', NULL);";
 
@@ -166,6 +167,25 @@ TEST_F(SqliteDatabaseTest, ExactLookupKeepsCasePrefixLookupIgnoresIt) {
     ASSERT_EQ(dog.Rows.size(), 1u);
     EXPECT_EQ(dog.Rows[0].getText("word"), "dog");
     EXPECT_TRUE(DictionaryQueries::byId(db, 99).Rows.empty());
+}
+
+// "%" and "_" in a prefix are letters to match, not wildcards: "%" alone is not the whole dictionary.
+TEST_F(SqliteDatabaseTest, PrefixLookupMatchesWildcardCharactersAsThemselves) {
+    SqliteDatabase db("ejdict.sqlite3");
+    struct Case {
+        const char* prefix;
+        std::set<std::string> found;
+    };
+    const Case cases[] = {
+        {"%", {"%off"}},
+        {"%O", {"%off"}},
+        {"a_", {"a_b"}},
+        {"_", {}},
+        {"c%t", {}},
+        {"back\\", {"back\\slash"}},
+        {"back\\s", {"back\\slash"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(words(DictionaryQueries::byPrefix(db, c.prefix)), c.found) << c.prefix;
 }
 
 TEST_F(SqliteDatabaseTest, RowValuesKeepTheirKinds) {

@@ -62,6 +62,22 @@ TEST_F(WordAssistTest, MoreThanTenWordsStopsTheScanAtTheEleventh) {
     EXPECT_EQ(CanWordController::CountText(count, false), "10+ words hit!");
 }
 
+// The assist's own prefix scan escapes wildcards like every other prefix lookup.
+TEST_F(WordAssistTest, APrefixScanMatchesWildcardCharactersAsThemselves) {
+    StageDictionary dictionary;
+    for (const char* prefix : {"%", "_", "c_t", "%t"}) {
+        std::vector<std::string> seen;
+        dictionary.eachPrefixWord(prefix, [&](std::string_view word) {
+            seen.emplace_back(word);
+            return true;
+        });
+        EXPECT_TRUE(seen.empty()) << prefix << ": " << (seen.empty() ? "" : seen.front());
+    }
+    int cats = 0;
+    dictionary.eachPrefixWord("ca", [&](std::string_view) { return ++cats, true; });
+    EXPECT_GT(cats, 0);
+}
+
 TEST_F(WordAssistTest, LabelTexts) {
     struct Case {
         int count;
