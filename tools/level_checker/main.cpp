@@ -5,6 +5,11 @@
 //                 [--scowl DIR] [--data-dir DIR] [--seeds N] [--jobs N] [--verbose]
 //                 [--everyday-letters N]
 //
+// The dictionary is read through the game's own install step, which keeps a
+// copy in a data folder. Without --data-dir that folder is made for the run
+// alone (a unique name under the temp folder, readable by its owner only) and
+// removed at the end: a fixed name there could hold anybody's planted copy.
+//
 // The first line shown per level keeps to everyday words of at most five
 // letters (--everyday-letters changes that, to see how a beginner fares).
 // Exit code 0 when every level checked is clearable (and every layout with
@@ -14,8 +19,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,9 +49,29 @@ struct Arguments {
     fs::path resources = PELLUME_SOURCE_RESOURCES;
     fs::path dictionary = fs::path(PELLUME_GENERATED_RESOURCES) / DictionaryQueries::kFileName;
     fs::path scowl = "/usr/share/dict/scowl";
-    fs::path dataDir = fs::temp_directory_path() / "pellume-level-checker";
+    std::optional<fs::path> dataDir;
     CheckOptions options;
     int jobs = 2;
+};
+
+// A folder of this run's own, gone when the run ends.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string pattern = (fs::temp_directory_path() / "pellume-level-checker-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder from " + pattern);
+        path_ = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
 };
 
 int usage(const std::string& why) {
@@ -109,9 +137,18 @@ int main(int argc, char** argv) {
 
     engine::Log::setEcho(false);
     engine::Resources::setRoots({args.resources});
+    std::optional<RunFolder> runFolder;
+    if (!args.dataDir) {
+        try {
+            runFolder.emplace();
+        } catch (const std::exception& e) {
+            return usage(e.what());
+        }
+        args.dataDir = runFolder->path();
+    }
     std::error_code ec;
-    fs::create_directories(args.dataDir, ec);
-    engine::DataFolders::setWritable(args.dataDir);
+    fs::create_directories(*args.dataDir, ec);
+    engine::DataFolders::setWritable(*args.dataDir);
 
     if (!fs::is_regular_file(args.dictionary))
         return usage("no dictionary at " + args.dictionary.string() + " (build it: cmake --build BUILD --target ejdict)");
