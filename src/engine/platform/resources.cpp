@@ -1,6 +1,8 @@
 #include "engine/platform/resources.h"
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -21,6 +23,24 @@ bool isSafeRelative(std::string_view path) {
     for (const auto& part : p)
         if (part == "..") return false;
     return true;
+}
+
+// The real file behind a candidate (every link followed) must lie inside the
+// real folder of its root: a link in an overlay folder that points elsewhere
+// on the disk is refused, and the search goes on in the next root.
+bool staysInsideRoot(const fs::path& root, const fs::path& candidate) {
+    std::error_code ec;
+    const fs::path realRoot = fs::canonical(root, ec);
+    if (ec) return false;
+    const fs::path realFile = fs::canonical(candidate, ec);
+    if (ec) return false;
+    auto [r, f] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
+    if (r == realRoot.end()) return true;
+    static std::set<fs::path> told;
+    if (told.insert(candidate).second)
+        Log::error("resource " + candidate.string() + " leads out of its folder to " + realFile.string() +
+                   ": refused");
+    return false;
 }
 
 }  // namespace
@@ -57,7 +77,7 @@ std::optional<fs::path> Resources::find(std::string_view path, const std::vector
         for (auto ext : extensions) {
             fs::path candidate = root / (std::string(path) + std::string(ext));
             std::error_code ec;
-            if (fs::is_regular_file(candidate, ec)) return candidate;
+            if (fs::is_regular_file(candidate, ec) && staysInsideRoot(root, candidate)) return candidate;
         }
     }
     return std::nullopt;
