@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;

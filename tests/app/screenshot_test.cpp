@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;

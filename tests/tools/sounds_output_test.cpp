@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <unistd.h>
+
 #include "support/test_folder.h"
 
 using namespace ejdict;
