@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dictionary/dictionary_file_check.h"
 #include "dictionary/dictionary_queries.h"
 
 namespace {
@@ -60,5 +61,14 @@ void DictionaryPrefixLookup(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(count);
 }
 BENCHMARK(DictionaryPrefixLookup)->DenseRange(0, 25)->Unit(benchmark::kMillisecond);
+
+// The start-up check that the installed copy is whole (once per run).
+void DictionaryWholeCopyCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string why;
+        if (!DictionaryFileCheck::whole(kDictionary, why)) state.SkipWithError(why.c_str());
+    }
+}
+BENCHMARK(DictionaryWholeCopyCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace

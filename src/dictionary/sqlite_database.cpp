@@ -2,13 +2,21 @@
 
 // Sections: install · query
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <vector>
 
+#include "dictionary/dictionary_file_check.h"
 #include "dictionary/sqlite_error.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
@@ -35,12 +43,67 @@ std::optional<std::string> fetchWhole(const std::string& location, std::string& 
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Written beside the target, then renamed over it: a crash never leaves half a file.
-bool replaceAtomically(const fs::path& target, const std::function<bool(const fs::path&)>& write, std::string& error) {
-    fs::path temp = target.string() + ".installing";
+bool writeAll(int fd, const char* data, size_t size, std::string& error) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::strerror(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool copyInto(int fd, const fs::path& from, std::string& error) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        error = from.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    std::vector<char> buffer(1 << 16);
+    bool ok = true;
+    while (ok) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = from.string() + ": " + std::strerror(errno);
+            ok = false;
+        }
+        if (n <= 0) break;
+        ok = writeAll(fd, buffer.data(), static_cast<size_t>(n), error);
+    }
+    ::close(in);
+    return ok;
+}
+
+// Written into a new file of a unique name beside the target, created
+// exclusively (a file or link planted under any name there is never
+// followed or overwritten), then renamed over the target: a crash never
+// leaves half a file, and a link at the target is replaced, not followed.
+bool replaceAtomically(const fs::path& target, const std::function<bool(int fd, std::string& error)>& write,
+                       std::string& error) {
+    std::string name = target.string() + ".installing-XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        error = "cannot create a file beside " + target.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    const fs::path temp = name;
     std::error_code ec;
-    if (!write(temp)) {
-        error = "cannot write " + temp.string();
+    bool ok = write(fd, error);
+    if (ok && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) {
+        error = "cannot write " + temp.string() + ": " + error;
         fs::remove(temp, ec);
         return false;
     }
@@ -51,6 +114,47 @@ bool replaceAtomically(const fs::path& target, const std::function<bool(const fs
         return false;
     }
     return true;
+}
+
+// Copies found whole in this run, by path, with the size and time they had
+// then: each start checks its copy once, not every handle.
+struct CheckedCopy {
+    std::uintmax_t size;
+    fs::file_time_type written;
+};
+std::map<std::string, CheckedCopy>& wholeCopies() {
+    static std::map<std::string, CheckedCopy> copies;
+    return copies;
+}
+
+void rememberWhole(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    const auto written = fs::last_write_time(file, ec);
+    if (!ec) wholeCopies().insert_or_assign(file.string(), CheckedCopy{size, written});
+}
+
+bool copyIsWhole(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    auto it = wholeCopies().find(file.string());
+    if (it != wholeCopies().end() && it->second.size == fs::file_size(file, ec) &&
+        it->second.written == fs::last_write_time(file, ec) && !ec)
+        return true;
+    if (!DictionaryFileCheck::whole(file, why)) return false;
+    rememberWhole(file);
+    return true;
+}
+
+// The shipped file as a path on this machine, if it is one ("file://" included).
+std::optional<fs::path> localShippedFile(const std::optional<std::string>& shipped) {
+    if (!shipped) return std::nullopt;
+    fs::path file = isPacked(*shipped) ? fs::path(shipped->rfind(kFileScheme, 0) == 0
+                                                      ? shipped->substr(kFileScheme.size())
+                                                      : std::string())
+                                       : fs::path(*shipped);
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) return std::nullopt;
+    return file;
 }
 
 }  // namespace
@@ -76,31 +180,50 @@ void SqliteDatabase::install(const std::optional<std::string>& shipped) {
         // a shipped copy without a time of its own (missing, packed) is never later
         bool shippedLater = shippedFile && fs::last_write_time(*shipped, ec) > fs::last_write_time(workingPath_, ec);
         if (!shippedLater) {
-            usable_ = true;
-            return;
+            std::string why;
+            if (copyIsWhole(workingPath_, why)) {
+                usable_ = true;
+                return;
+            }
+            // a damaged copy would refuse every word: it goes, and its room serves the new one
+            engine::Log::error("the installed " + workingPath_.string() + " " + why + "; installing it again");
+            fs::remove(workingPath_, ec);
         }
     }
 
     std::string error;
     if (shipped && isPacked(*shipped)) {
         auto bytes = fetchWhole(*shipped, error);
-        usable_ = bytes && replaceAtomically(workingPath_, [&](const fs::path& temp) {
-            std::ofstream out(temp, std::ios::binary);
-            out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-            return static_cast<bool>(out.flush());
+        usable_ = bytes && replaceAtomically(workingPath_, [&](int fd, std::string& writeError) {
+            return writeAll(fd, bytes->data(), bytes->size(), writeError);
         }, error);
-        if (!usable_) engine::Log::error("cannot install " + fileName_ + " from " + *shipped + ": " + error);
-        return;
-    }
-    if (!shippedFile) {
+    } else if (!shippedFile) {
         engine::Log::error("cannot install " + fileName_ + ": it is not among the shipped files");
         return;
+    } else {
+        usable_ = replaceAtomically(workingPath_, [&](int fd, std::string& writeError) {
+            return copyInto(fd, *shipped, writeError);
+        }, error);
     }
-    usable_ = replaceAtomically(workingPath_, [&](const fs::path& temp) {
-        std::error_code copyError;
-        return fs::copy_file(*shipped, temp, fs::copy_options::overwrite_existing, copyError);
-    }, error);
-    if (!usable_) engine::Log::error("cannot install " + fileName_ + " from " + *shipped + ": " + error);
+    if (usable_) {
+        rememberWhole(workingPath_);
+        return;
+    }
+    engine::Log::error("cannot install " + fileName_ + " from " + shipped.value_or("") + ": " + error);
+    readShippedInPlace(localShippedFile(shipped), error);
+}
+
+// Without room (or leave) to write the copy, the game still plays: it reads
+// the shipped file where it lies, read-only, and says so once per run.
+void SqliteDatabase::readShippedInPlace(const std::optional<fs::path>& shipped, const std::string& why) {
+    if (!shipped) return;
+    workingPath_ = *shipped;
+    usable_ = true;
+    static bool said = false;
+    if (said) return;
+    said = true;
+    engine::Log::warning("no installed copy of " + fileName_ + " (" + why + "); reading the shipped file " +
+                         shipped->string() + " read-only");
 }
 
 // ---- query --------------------------------------------------------------------

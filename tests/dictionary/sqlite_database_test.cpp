@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -103,6 +106,86 @@ TEST_F(SqliteDatabaseTest, AWorkingCopyIsReplacedOnlyByALaterShippedOne) {
         EXPECT_EQ(words(DictionaryQueries::byWord(db, "working")).size(), c.replaced ? 0u : 1u) << c.name;
         EXPECT_EQ(words(DictionaryQueries::byWord(db, "cat")).size(), c.replaced ? 1u : 0u) << c.name;
     }
+}
+
+// A copy kept because the shipped file is not later must still be whole:
+// one cut short or damaged refuses every word, so it is installed again.
+TEST_F(SqliteDatabaseTest, ADamagedWorkingCopyIsInstalledAgain) {
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path& working);
+    };
+    const Case cases[] = {
+        {"cut to half", [](const fs::path& w) { fs::resize_file(w, fs::file_size(w) / 2); }},
+        {"cut by a page", [](const fs::path& w) { fs::resize_file(w, fs::file_size(w) - 4096); }},
+        {"emptied", [](const fs::path& w) { fs::resize_file(w, 0); }},
+        {"a page of noise", [](const fs::path& w) {
+             std::fstream f(w, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(4096);
+             for (int i = 0; i < 4096; ++i) f.put(static_cast<char>(i * 37 + 11));
+         }},
+        {"not a database", [](const fs::path& w) { std::ofstream(w, std::ios::binary) << "not a database"; }},
+        {"no items table", [](const fs::path& w) { makeDatabase(w, "CREATE TABLE other(x)"); }},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        Log::clear();
+        makeDatabase(working, kFixtureSql);
+        c.damage(working);
+        // kept on time alone: the shipped file is older, and each round's time is its own
+        fs::last_write_time(shipped, fs::last_write_time(working) - std::chrono::minutes(10 + ++round));
+
+        SqliteDatabase db("ejdict.sqlite3");
+        ASSERT_TRUE(db.usable()) << c.name;
+        EXPECT_EQ(db.workingPath(), working) << c.name;
+        EXPECT_EQ(DictionaryQueries::byWord(db, "cat").Rows.size(), 1u) << c.name;
+        EXPECT_EQ(readAll(working), readAll(shipped)) << c.name;
+        EXPECT_TRUE(Log::contains("installing it again")) << c.name;
+    }
+}
+
+// With no room for the copy the game still plays, from the shipped file, and the log says so once.
+TEST_F(SqliteDatabaseTest, WithoutRoomForTheCopyTheShippedFileIsReadInPlace) {
+    ASSERT_GT(fs::file_size(shipped), 4096u);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = 4096;  // no file of this process grows past one page: the copy cannot be written
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    SqliteDatabase first("ejdict.sqlite3");
+    SqliteDatabase second("ejdict.sqlite3");
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    for (const SqliteDatabase* db : {&first, &second}) {
+        ASSERT_TRUE(db->usable());
+        EXPECT_EQ(db->workingPath(), shipped);
+        EXPECT_EQ(DictionaryQueries::byWord(*db, "cat").Rows.size(), 1u);
+    }
+    EXPECT_TRUE(fs::is_empty(writableDir)) << "no copy and no half-written file is left";
+    auto lines = Log::entries();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogEntry& e) { return e.text.find("read-only") != std::string::npos; }),
+              1);
+}
+
+// Links planted in the data folder are replaced, never followed: the files they point at stay as they were.
+TEST_F(SqliteDatabaseTest, TheInstallNeverWritesThroughAPlantedLink) {
+    const fs::path victim = base / "victim.txt";
+    const fs::path otherVictim = base / "other_victim.txt";
+    std::ofstream(victim) << "precious";
+    std::ofstream(otherVictim) << "also precious";
+    fs::create_symlink(victim, working.string() + ".installing");
+    fs::create_symlink(otherVictim, working);
+
+    SqliteDatabase db("ejdict.sqlite3");
+    ASSERT_TRUE(db.usable());
+    EXPECT_EQ(readAll(victim), "precious");
+    EXPECT_EQ(readAll(otherVictim), "also precious");
+    EXPECT_FALSE(fs::is_symlink(working));
+    EXPECT_EQ(readAll(working), readAll(shipped));
+    EXPECT_EQ(DictionaryQueries::byWord(db, "cat").Rows.size(), 1u);
 }
 
 TEST_F(SqliteDatabaseTest, WithoutAnyCopyTheHandleIsUnusableAndLookupsFindNothing) {
