@@ -22,6 +22,10 @@ Loaded<BoardModel> BoardModel::fromLayout(const StageLayout& layout, const Lette
         return ContentError{std::string(file), 0,
                             std::to_string(rows) + " rows: a layout holds at most " + std::to_string(kMaxRows) +
                                 " (7 shown and up to 20 under ground)"};
+    if (columns > kMaxColumns)
+        return ContentError{std::string(file), 1,
+                            std::to_string(columns) + " columns: the screen shows at most " +
+                                std::to_string(kMaxColumns)};
 
     BoardModel board(columns, rows);
     for (int line = 0; line < rows; ++line) {

@@ -66,11 +66,15 @@ public:
     static constexpr int kShownRows = 7;        // rows above ground at the start
     static constexpr int kSpareMaskRows = 20;   // shape rows above the board: at most 20 advances
     static constexpr int kMaxRows = kShownRows + kSpareMaskRows;
+    // The world is 720 units across and a block 85: eight columns (680) are
+    // the most the screen shows whole.
+    static constexpr int kMaxColumns = 8;
 
     // Decodes a layout: "*" "#" "$" animals of slots 1-3, "-" no cell, "+" an
     // empty cell of the board, "?" a letter from the bag (drawn line by line
     // from the top, left to right), a capital A-Z a letter block. Errors name
-    // the file and line: any other code, or more rows than the shape grid can lift.
+    // the file and line: any other code, more rows than the shape grid can lift,
+    // or more columns than the screen shows.
     static Loaded<BoardModel> fromLayout(const StageLayout& layout, const LetterBag::UniformInt& random,
                                          std::string_view file);
 

@@ -107,6 +107,29 @@ TEST(BoardModel, MalformedCellsAndTooManyRowsAreContentErrors) {
     ASSERT_TRUE(board);
 }
 
+// The first line sets the width; a board wider than the screen is refused there.
+TEST(BoardModel, LayoutsWiderThanTheScreenAreRefusedAtTheirFirstLine) {
+    const std::pair<int, const char*> cases[] = {
+        {8, nullptr},
+        {9, "CSV/x line 1: 9 columns: the screen shows at most 8"},
+        {5007, "CSV/x line 1: 5007 columns: the screen shows at most 8"},
+    };
+    for (const auto& [columns, message] : cases) {
+        std::string line;
+        for (int x = 0; x < columns; ++x) line += "A,";
+        auto layout = StageLayout::parse(line + "\n" + line, "CSV/x");
+        ASSERT_TRUE(layout);
+        auto board = BoardModel::fromLayout(layout.value(), noDraw, "CSV/x");
+        if (!message) {
+            ASSERT_TRUE(board) << board.error().text();
+            EXPECT_EQ(board->columnLength(), columns);
+        } else {
+            ASSERT_FALSE(board) << columns;
+            EXPECT_EQ(board.error().text(), message);
+        }
+    }
+}
+
 TEST(BoardModel, GravityClosesEveryGapOfAColumnInOnePass) {
     BoardModel b = build("A,\nB,\nC,\nD,\nE,\nF,");  // column bottom to top: FEDCBA
     b.removeCell(0, 0);
