@@ -1,7 +1,9 @@
 // The stage's two hot paths, headless, on the real built dictionary:
 //   StageTapToVerdict  one tap judged (tap rule, word judgement, word-assist
 //                      recount) on a full 7-column board, over every one- and
-//                      two-letter selection; counters p50/p99/max in ms (target p99 <= 0.5)
+//                      two-letter selection; counters p50/p99/max in ms (target p99 <= 0.5);
+//                      the second run under a refused-word list of 1,000,000 lines
+//                      (the first two letters' selections only), which must not slow a tap
 //   StageBusiestFrame  one frame step while a 7-letter word breaks, 20 blocks
 //                      fall and three floating texts rise (target <= 0.2 ms)
 //   build-stage/bench_pellume --benchmark_filter='^Stage'   (needs the ejdict target built)
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -44,7 +47,7 @@ constexpr const char* kExample =
 
 class StageRig {
 public:
-    StageRig() {
+    explicit StageRig(int refusedLines = 0) {
         engine::Log::setEcho(false);
         base_ = fs::temp_directory_path() / "pellume_stage_bench";
         fs::remove_all(base_);
@@ -53,6 +56,10 @@ public:
         write("CSV/StageListData.csv", kStageList);
         write("CSV/stage2.csv", kDrawn);
         write("CSV/stage3.csv", kExample);
+        if (refusedLines > 0) {
+            std::ofstream list(base_ / "resources/ignore_word.txt");
+            for (int i = 0; i < refusedLines; ++i) list << "zq" << i << "\r\n";
+        }
         auto roots = engine::Resources::defaultRoots();
         roots.insert(roots.begin(), base_ / "resources");
         engine::Resources::setRoots(roots);
@@ -102,7 +109,8 @@ void reportPercentiles(benchmark::State& state, std::vector<double> samples, con
 }
 
 void StageTapToVerdict(benchmark::State& state) {
-    StageRig rig;
+    StageRig rig(static_cast<int>(state.range(0)));
+    const size_t firstLetters = state.range(1) > 0 ? static_cast<size_t>(state.range(1)) : SIZE_MAX;
     PuzzleMain& stage = rig.load(2);
     CanWordController& assist = rig.assist();
     std::vector<BlockData*> letters;
@@ -120,7 +128,8 @@ void StageTapToVerdict(benchmark::State& state) {
     std::vector<double> samples;
     for (auto _ : state) {
         samples.clear();
-        for (BlockData* first : letters) {
+        for (size_t i = 0; i < letters.size() && i < firstLetters; ++i) {
+            BlockData* first = letters[i];
             samples.push_back(verdict(*first));
             for (BlockData* second : letters) {
                 if (second == first) continue;
@@ -133,7 +142,12 @@ void StageTapToVerdict(benchmark::State& state) {
     }
     reportPercentiles(state, samples, "taps");
 }
-BENCHMARK(StageTapToVerdict)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StageTapToVerdict)
+    ->ArgNames({"refused", "first"})
+    ->Args({0, 0})
+    ->Args({1000000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void StageBusiestFrame(benchmark::State& state) {
     StageRig rig;

@@ -56,7 +56,7 @@ void CanWordController::update() {
 void CanWordController::CopyCanAlphabet(const std::array<int32_t, 26>& str) { can_alphabet = str; }
 
 int CanWordController::CountWords(StageDictionary& dictionary, std::string_view eigostr,
-                                  const std::array<int32_t, 26>& counts, const std::vector<std::string>& ignore) {
+                                  const std::array<int32_t, 26>& counts, const IgnoreWords::Set& ignore) {
     LetterCounts budget{};
     std::copy(counts.begin(), counts.end(), budget.begin());
     int count = 0;
@@ -68,7 +68,7 @@ int CanWordController::CountWords(StageDictionary& dictionary, std::string_view 
         if (characters(w) < 2) return true;
         std::string upper = upperCase(w);
         if (haveLast && upper == last) return true;  // the same word again in another case
-        if (std::find(ignore.begin(), ignore.end(), w) != ignore.end()) return true;
+        if (ignore.count(std::string(w))) return true;
         if (!BoardModel::fitsLetterBudget(upper, budget)) return true;
         count += 1;
         last = std::move(upper);

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "stage/ignore_words.h"
 #include "stage/stage_dictionary.h"
 
 class CanWordController : public engine::Component {
@@ -25,7 +26,7 @@ public:
     engine::ObjectHandle nowEigoTextObj;
     std::array<int32_t, 26> can_alphabet{};
     std::unique_ptr<StageDictionary> sqlDB;
-    std::vector<std::string> ignore_word;
+    IgnoreWords::Set ignore_word;
 
     CanWordController();
     ~CanWordController() override;
@@ -36,7 +37,7 @@ public:
     // The count for a selection: words from the prefix scan that pass the
     // assist's tests, stopping at kCountLimit. Writes one log line per word counted.
     static int CountWords(StageDictionary& dictionary, std::string_view eigostr,
-                          const std::array<int32_t, 26>& counts, const std::vector<std::string>& ignore);
+                          const std::array<int32_t, 26>& counts, const IgnoreWords::Set& ignore);
     // The label's text for a count.
     static std::string CountText(int count, bool japanese);
 

@@ -14,7 +14,9 @@ std::vector<std::string> IgnoreWords::split(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> IgnoreWords::load() {
+IgnoreWords::Set IgnoreWords::load() {
     auto text = engine::Resources::loadText(kResource);
-    return text ? split(*text) : std::vector<std::string>{};
+    if (!text) return {};
+    auto words = split(*text);
+    return Set(std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
 }

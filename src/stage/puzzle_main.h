@@ -33,6 +33,7 @@
 #include "stage/button_flg.h"
 #include "stage/game_loop_flg.h"
 #include "stage/grid.h"
+#include "stage/ignore_words.h"
 #include "stage/stage_dictionary.h"
 #include "stage/stage_status.h"
 
@@ -68,7 +69,7 @@ public:
     engine::ObjectHandle RemainTimerText;  // the object carrying the time label
     engine::ObjectHandle StartWindow;
     std::unique_ptr<StageDictionary> sqlDB;
-    std::vector<std::string> ignore_word;
+    IgnoreWords::Set ignore_word;
     std::vector<engine::Handle<BlockData>> PuzzleDataList;  // the selection, in tap order
     GameLoopFlg GameFlg = GameLoopFlg::StartInfo;
     bool isRunning = true;

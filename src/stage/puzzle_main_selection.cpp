@@ -27,9 +27,7 @@ std::string capitalised(const std::string& s) {
     return out;
 }
 
-bool contains(const std::vector<std::string>& list, const std::string& word) {
-    return std::find(list.begin(), list.end(), word) != list.end();
-}
+bool contains(const IgnoreWords::Set& set, const std::string& word) { return set.count(word) > 0; }
 
 bool contains(const std::vector<int32_t>& list, int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
