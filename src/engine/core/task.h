@@ -18,7 +18,7 @@ namespace engine {
 
 struct TaskRecord;
 
-class Task {
+class [[nodiscard]] Task {
 public:
     struct promise_type {
         TaskRecord* record = nullptr;           // shared by a routine and the routines it awaits
