@@ -346,4 +346,24 @@ void RenderTextLayoutWrap(benchmark::State& state) {
 }
 BENCHMARK(RenderTextLayoutWrap)->Unit(benchmark::kMicrosecond);
 
+// Reading one kept full-screen raster back, checks included.
+void RenderRasterStoreLoadFullScreen(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "pellume_raster_bench";
+    fs::remove_all(folder);
+    engine::RasterStore store(folder);
+    std::vector<std::uint32_t> px(1080u * 1920u);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    if (!store.save("<svg bench/>", {1080, 1920}, 1080, 1920, px.data(), 1080)) {
+        state.SkipWithError("cannot write the raster");
+        return;
+    }
+    for (auto _ : state) {
+        auto raster = store.load("<svg bench/>", {1080, 1920});
+        if (!raster) state.SkipWithError("the raster did not read back");
+        benchmark::DoNotOptimize(raster);
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(RenderRasterStoreLoadFullScreen)->Unit(benchmark::kMillisecond);
+
 }  // namespace

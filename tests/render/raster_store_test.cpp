@@ -74,6 +74,19 @@ TEST_F(RasterStoreTest, DamagedFilesAreIgnored) {
     const fs::path file = files().front();
     const auto full = fs::file_size(file);
 
+    const auto damagePixels = [&](std::uintmax_t offsetFromEnd, const char* bytes) {
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>(full - offsetFromEnd));
+        f << bytes;
+    };
+    for (std::uintmax_t at : {4u * 16 * 16, 4u * 100 + 1, 1u}) {  // first, a middle and the last pixel byte
+        damagePixels(at, "\x5a");
+        EXPECT_FALSE(store.load("<svg/>", {16, 16}).has_value()) << at;
+        ASSERT_TRUE(store.save("<svg/>", {16, 16}, 16, 16, px.data(), 16));
+    }
+    damagePixels(4u * 16 * 16, "\x01\x02\x03\x04\x05\x06\x07\x08");  // two whole pixels
+    EXPECT_FALSE(store.load("<svg/>", {16, 16}).has_value());
+
     fs::resize_file(file, full - 4);  // cut short
     EXPECT_FALSE(store.load("<svg/>", {16, 16}).has_value());
     {
@@ -141,11 +154,14 @@ TEST_F(RasterStoreTest, AStartUpAfterTheFirstReadsLargePicturesBack) {
     std::vector<fs::path> kept;
     for (const auto& e : fs::directory_iterator(folder / "raster_cache")) kept.push_back(e.path());
     ASSERT_EQ(kept.size(), 1u);
+    // the second draw reads the kept raster back (a read marks it as just used)
+    fs::last_write_time(kept.front(), fs::file_time_type::clock::now() - std::chrono::hours(5));
     draw(second);
+    EXPECT_GT(fs::last_write_time(kept.front()), fs::file_time_type::clock::now() - std::chrono::hours(1));
     for (int y = 0; y < 250; y += 3)
         for (int x = 0; x < 220; x += 3) ASSERT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << "," << y;
 
-    // It is the kept raster that is drawn: paint the kept pixels blue and look.
+    // Kept pixels damaged between runs (painted blue here) are found out and the picture is rasterised anew.
     const auto size = fs::file_size(kept.front());
     {
         std::fstream f(kept.front(), std::ios::binary | std::ios::in | std::ios::out);
@@ -155,7 +171,16 @@ TEST_F(RasterStoreTest, AStartUpAfterTheFirstReadsLargePicturesBack) {
         for (std::uintmax_t i = 0; i < kPixels; ++i) f.write(reinterpret_cast<const char*>(&blue), 4);
     }
     draw(third);
-    EXPECT_TRUE(colorNear(third.pixel(110, 120), engine::Color{0, 0, 1, 1}));
+    EXPECT_FALSE(colorNear(third.pixel(110, 120), engine::Color{0, 0, 1, 1}));
+    for (int y = 0; y < 250; y += 3)
+        for (int x = 0; x < 220; x += 3) ASSERT_EQ(first.pixel(x, y), third.pixel(x, y)) << x << "," << y;
+    std::uint32_t last = 0;
+    {
+        std::ifstream f(kept.front(), std::ios::binary);
+        f.seekg(-4, std::ios::end);
+        f.read(reinterpret_cast<char*>(&last), 4);
+    }
+    EXPECT_NE(last, 0xFF0000FFu) << "the damaged file is replaced by the new raster";
     engine::DataFolders::setWritable(before);
 }
 

@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[4] = {'P', 'L', 'R', 'S'};
-constexpr std::uint32_t kVersion = 1;
+// Version 2 added the pixel checksum; files of version 1 are rasterised anew.
+constexpr std::uint32_t kVersion = 2;
 constexpr const char* kExtension = ".raster";
 
 struct Header {
@@ -26,6 +27,40 @@ struct Header {
     std::uint32_t askedWidth, askedHeight;
     std::uint32_t width, height;
     std::uint64_t key;
+    std::uint64_t pixelSum;  // PixelSum of the pixels as stored
+};
+
+// A checksum of the stored pixels: four independent multiply-xor lanes, so it
+// costs about what reading the pixels costs. Each step is one-to-one in the
+// word it takes, so any one damaged word always changes the sum.
+class PixelSum {
+public:
+    void add(const std::uint32_t* words, std::size_t count) {
+        std::size_t i = 0;
+        for (; i < count && (n_ & 3) != 0; ++i, ++n_) step(words[i]);
+        std::uint64_t a = lane_[0], b = lane_[1], c = lane_[2], d = lane_[3];
+        for (; i + 4 <= count; i += 4, n_ += 4) {
+            a = (a ^ words[i]) * kPrime;
+            b = (b ^ words[i + 1]) * kPrime;
+            c = (c ^ words[i + 2]) * kPrime;
+            d = (d ^ words[i + 3]) * kPrime;
+        }
+        lane_[0] = a, lane_[1] = b, lane_[2] = c, lane_[3] = d;
+        for (; i < count; ++i, ++n_) step(words[i]);
+    }
+    std::uint64_t value() const {
+        std::uint64_t h = n_;
+        for (std::uint64_t l : lane_) h = (h ^ l) * kPrime;
+        return h ^ (h >> 29);
+    }
+
+private:
+    void step(std::uint32_t word) { lane_[n_ & 3] = (lane_[n_ & 3] ^ word) * kPrime; }
+
+    static constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::uint64_t lane_[4] = {1469598103934665603ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
+                              0x165667B19E3779F9ull};
+    std::uint64_t n_ = 0;
 };
 
 struct FileCloser {
@@ -81,6 +116,9 @@ std::optional<RasterStore::Raster> RasterStore::load(std::string_view source, st
     if (std::fread(r.pixels.data(), sizeof(std::uint32_t), r.pixels.size(), f.get()) != r.pixels.size() ||
         std::fgetc(f.get()) != EOF)
         return std::nullopt;
+    PixelSum sum;
+    sum.add(r.pixels.data(), r.pixels.size());
+    if (sum.value() != h.pixelSum) return std::nullopt;  // damaged since it was kept: rasterised anew
     std::error_code ec;
     fs::last_write_time(path, fs::file_time_type::clock::now(), ec);  // recently used: kept longest
     return r;
@@ -108,8 +146,10 @@ bool RasterStore::save(std::string_view source, std::pair<int, int> asked, int w
             h.width = static_cast<std::uint32_t>(width);
             h.height = static_cast<std::uint32_t>(height);
             h.key = key;
+            // the header goes first with a zero sum and is written again once the pixels are summed
             ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1;
             std::vector<std::uint32_t> swapped(abgr ? static_cast<std::size_t>(width) : 0);
+            PixelSum sum;
             for (int y = 0; ok && y < height; ++y) {
                 const std::uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * pitch;
                 if (abgr) {
@@ -117,9 +157,12 @@ bool RasterStore::save(std::string_view source, std::pair<int, int> asked, int w
                         swapped[x] = (row[x] & 0xFF00FF00) | ((row[x] >> 16) & 0xFF) | ((row[x] & 0xFF) << 16);
                     row = swapped.data();
                 }
+                sum.add(row, static_cast<std::size_t>(width));
                 ok = std::fwrite(row, sizeof(std::uint32_t), static_cast<std::size_t>(width), f.get()) ==
                      static_cast<std::size_t>(width);
             }
+            h.pixelSum = sum.value();
+            ok = ok && std::fseek(f.get(), 0, SEEK_SET) == 0 && std::fwrite(&h, sizeof h, 1, f.get()) == 1;
             ok = std::fclose(f.release()) == 0 && ok;
         }
     }

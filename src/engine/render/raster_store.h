@@ -6,7 +6,8 @@
 // A raster is keyed by the picture file's bytes (a changed picture is
 // rasterised anew) and its size. Files are written whole under a temporary
 // name and renamed, so a reader never sees half a file; one that does not
-// read back whole with the header it should have is ignored and replaced.
+// read back whole with the header it should have, or whose pixels no longer
+// match the checksum kept with them, is ignored and replaced.
 // The folder is kept under a size: the rasters used longest ago go first.
 #include <cstdint>
 #include <filesystem>
