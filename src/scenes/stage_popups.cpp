@@ -207,6 +207,11 @@ engine::GameObject& winPopup(engine::Scene& scene) {
     winStars(root, controller);
     winMissions(root, controller);
     winRows(root, controller);
+    // between the counts and the buttons; WinPopController shows it only when the clear could not be saved
+    engine::Text& saveFailed =
+        scene_kit::label(root, "SaveFailedText", "", {0, -300}, {820, 50}, 36, kScoreRed);
+    saveFailed.gameObject().setActive(false);
+    controller.SaveFailedText = &saveFailed;
 
     const Vec2 size{300, 104};
     backToLevelSelect(roundButton(root, "BackButton", "UI/icon_home", kBack, {-324, kButtonRowY}, 124));

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "screens/save_failed_notice.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
@@ -48,6 +49,12 @@ void WinPopController::awake() {
     write(WordMadeText, std::to_string(DataBase::WordIDAddList.size()));
     write(WordNowText, std::to_string(DataBase::newword_count));
     write(WordRecordText, std::to_string(DataBase::RecordWord));
+
+    if (engine::Text* note = SaveFailedText.get()) {
+        const bool failed = SaveDataBase::saveFailed();
+        if (failed) note->setText(std::string(saveFailedNotice(DataBase::LangJapanese)));
+        note->gameObject().setActive(failed);
+    }
 }
 
 // BestScore holds this clear's score alone (every stage start zeroes it); the

@@ -3,7 +3,8 @@
 // the stage has saved its result (so the word counts include this stage):
 // an ad break first, then the three missions (a met one in pale yellow, the
 // first always met), the stars earned, the level, this score and the
-// level's best of all its clears, and the word counts. It sits beside the popup's WinLosePopup.
+// level's best of all its clears, and the word counts; and, when the clear
+// could not be written to disk, a line that says so. It sits beside the popup's WinLosePopup.
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@ public:
     engine::Handle<engine::Text> WordMadeText;    // words made in this stage
     engine::Handle<engine::Text> WordNowText;     // of them, new to the word book
     engine::Handle<engine::Text> WordRecordText;  // words in the word book in all
+    engine::Handle<engine::Text> SaveFailedText;  // shown only when the clear could not be saved
     // The stage's counters as they were when the popup was created.
     std::optional<StageStatus> StatusData;
 

@@ -19,10 +19,24 @@ SaveDataBase::Clock& nowHook() {
     return now;
 }
 
-std::string nowText() {
-    auto& now = nowHook();
-    return SaveDataBase::formatSaveTime(now ? now() : std::chrono::system_clock::now());
+std::chrono::system_clock::time_point now() {
+    auto& hook = nowHook();
+    return hook ? hook() : std::chrono::system_clock::now();
 }
+
+std::string nowText() { return SaveDataBase::formatSaveTime(now()); }
+
+// A save whose flush failed, until a later flush writes it.
+struct FailedSave {
+    bool pending = false;
+    bool retried = false;  // tried again since it failed
+    std::chrono::system_clock::time_point lastTry;
+};
+FailedSave& failedSave() {
+    static FailedSave failed;
+    return failed;
+}
+constexpr auto kRetryGap = std::chrono::seconds(1);
 
 engine::KeyValueStore& store() { return engine::Prefs::store(); }
 
@@ -110,6 +124,7 @@ std::string SaveDataBase::backupKeyFor(std::string_view key, std::string_view ma
 // ---- load ---------------------------------------------------------------------
 
 void SaveDataBase::loadData() {
+    retryFailedSave();
     if (auto mode = readInt(SAVE_GAME_MODE)) DataBase::GameMode_Easy = *mode == 1;
     if (auto open = readInt(SAVE_OPEN_LEVEL)) DataBase::openLevel = *open;
     if (auto stars = readStars())
@@ -151,7 +166,28 @@ bool SaveDataBase::saveData() {
     saveWord();
     writeInt(SAVE_NEW_WORDBOOK, DataBase::NewWordBook ? 1 : 0);
     // one flush for all of it: a crash can keep either the whole clear or none of it
-    return store().flush();
+    const bool saved = store().flush();
+    failedSave() = FailedSave{!saved, false, now()};
+    return saved;
+}
+
+bool SaveDataBase::saveFailed() { return failedSave().pending && store().hasPendingChanges(); }
+
+bool SaveDataBase::retryFailedSave() {
+    FailedSave& failed = failedSave();
+    if (!failed.pending) return true;
+    if (!store().hasPendingChanges()) {  // written by another flush meanwhile, or the store was reopened
+        failed = FailedSave{};
+        return true;
+    }
+    const auto at = now();
+    if (failed.retried && at - failed.lastTry < kRetryGap) return false;
+    failed.retried = true;
+    failed.lastTry = at;
+    if (!store().flush()) return false;
+    failed = FailedSave{};
+    engine::Log::info("the progress that could not be saved before is saved now");
+    return true;
 }
 
 void SaveDataBase::saveLevel(int32_t level) {

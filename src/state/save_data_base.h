@@ -25,10 +25,19 @@ public:
     static constexpr int kStarDigits = 50;
 
     // Mode, open level, stars, unseen mark and word book into DataBase; an absent key leaves its field.
+    // A save that failed before is tried again first.
     static void loadData();
     // Stores the stage just cleared. Everything it writes is made durable
     // together by ONE flush at its end; false when that flush failed.
     static bool saveData();
+    // The last save could not be written (a full or read-only disk): its
+    // changes wait in the store, and the player is told on the result popup.
+    static bool saveFailed();
+    // Writes a failed save's changes at the next chance: loadData calls it,
+    // so every screen that shows progress tries again. The first try after a
+    // failure runs at once; after a failed try the next waits a second.
+    // True when nothing is left unsaved.
+    static bool retryFailedSave();
     static void saveLevel(int32_t level);
     static void saveWord();
     static void saveBadgeOff(int32_t _word_id);

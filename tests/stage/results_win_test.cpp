@@ -1,15 +1,22 @@
 // The stage-clear popup: what it shows after a real clear, the stars and
 // mission lines for each outcome, and where its buttons lead.
-#include <algorithm>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/platform/system_language.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "results_fixture.h"
 #include "screens/popup.h"
 #include "stage/liner.h"
+#include "state/save_data_base.h"
 
 namespace stage_test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class ResultsWinTest : public ResultsFixture {
 protected:
@@ -88,6 +95,52 @@ TEST_F(ResultsWinTest, StarsAndMissionLinesFollowTheOutcome) {
         EXPECT_EQ(text("BestScoreText"), "6000");
         EXPECT_EQ(text("LevelText"), "Level 4");
     }
+}
+
+// A clear the disk refuses is not silent: the popup says so in the player's
+// language, and the clear is written once the disk takes it again.
+TEST_F(ResultsWinTest, AClearThatCannotBeSavedSaysSoAndIsSavedAtTheNextChance) {
+    const fs::path file = engine::Prefs::store().file();
+    const auto refuseWrites = [&](bool on) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     on ? "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+                        : "DROP TRIGGER full",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    const auto clear = [&] {
+        begin(4);
+        DataBase::bGameClearEnd = true;  // the clear banner has ended: the stage saves and shows its result
+        step();
+        ASSERT_TRUE(open("WinPopup"));
+    };
+    DataBase::AdRate = 0;  // no ad break over the popup
+    engine::Prefs::store().setInt("SAVE_GAME_MODE", 1);
+    ASSERT_TRUE(engine::Prefs::store().flush());  // the file exists before it refuses writes
+
+    clear();
+    ASSERT_NE(find("SaveFailedText"), nullptr);
+    EXPECT_FALSE(find("SaveFailedText")->activeSelf()) << "a clear that is saved says nothing";
+
+    refuseWrites(true);
+    for (const auto& [system, line] : {std::pair{"en", "Your progress could not be saved."},
+                                       std::pair{"ja", "進行状況を保存できませんでした"}}) {
+        engine::SystemLanguage::setOverride(system);  // the stage takes the language from the system
+        clear();
+        ASSERT_TRUE(find("SaveFailedText")->activeSelf()) << line;
+        EXPECT_EQ(text("SaveFailedText"), line);
+    }
+    engine::SystemLanguage::setOverride("en");
+
+    refuseWrites(false);
+    opened();
+    click("RetryButton");
+    step();  // the stage starts again and reads the progress: the pending clear is written
+    EXPECT_FALSE(SaveDataBase::saveFailed());
+    engine::KeyValueStore disk(file);
+    EXPECT_EQ(disk.getInt("SAVE_OPEN_LEVEL"), 5);
 }
 
 TEST_F(ResultsWinTest, BestScoreIsTheLevelsBestOfAllItsClears) {

@@ -1,6 +1,7 @@
 #include "state/save_data_base.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <ctime>
@@ -368,6 +369,44 @@ TEST_F(SaveDataBaseTest, AWordCountStopsAtItsLargestValue) {
     startStage();
     ASSERT_EQ(DataBase::WordDataList.size(), 1u);
     EXPECT_EQ(DataBase::WordDataList[0].count, std::numeric_limits<int32_t>::max());
+}
+
+// A clear the disk refuses stays pending and is written at the next chance; a failed try waits a second.
+TEST_F(SaveDataBaseTest, AFailedSaveIsWrittenAtTheNextChance) {
+    clearStage(1, 10, 1);
+    const auto refuseWrites = [&](bool on) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     on ? "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+                        : "DROP TRIGGER full",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    const auto flushFailures = [] { return logLinesWith("flush failed"); };
+    refuseWrites(true);
+    startStage();
+    DataBase::playLevel = 2;
+    DataBase::level_star[1] = 3;
+    EXPECT_FALSE(SaveDataBase::saveData());
+    EXPECT_TRUE(SaveDataBase::saveFailed());
+
+    SaveDataBase::loadData();  // the next chance: tried at once, refused again
+    EXPECT_EQ(flushFailures(), 2u);
+    SaveDataBase::loadData();  // within the second: not tried
+    EXPECT_EQ(flushFailures(), 2u);
+    EXPECT_TRUE(SaveDataBase::saveFailed());
+    EXPECT_EQ(DataBase::openLevel, 3) << "the game goes on with the clear in memory";
+
+    refuseWrites(false);
+    now += std::chrono::seconds(2);
+    SaveDataBase::loadData();
+    EXPECT_FALSE(SaveDataBase::saveFailed());
+    EXPECT_EQ(flushFailures(), 2u);
+    Prefs::reset();
+    KeyValueStore& disk = Prefs::open(file);
+    EXPECT_EQ(disk.getInt("SAVE_OPEN_LEVEL"), 3);
+    EXPECT_EQ(disk.getString("SAVE_STAR_LEVEL").substr(0, 2), "13");
 }
 
 TEST(SaveTimeFormat, IsLocalYearMonthDayHourMinute) {
