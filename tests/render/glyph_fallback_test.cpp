@@ -63,6 +63,18 @@ TEST_F(GlyphFallbackTest, EverySymbolOfTheGameIsDrawnAndNotAsAnEmptyBox) {
     }
 }
 
+TEST_F(GlyphFallbackTest, KanjiTheGameFontLacksComeFromTheKanjiFallback) {
+    if (!engine::FontLocator::findKanjiFallback()) GTEST_SKIP() << "kanji fallback font not installed";
+    const std::vector<bool> missing = ink("\uE000");
+    // rare kanji a dictionary meaning may hold (苹果, 鷗, 﨑), beside kana and a symbol
+    for (const char* text : {"苹", "苹果", "鷗", "﨑", "林檎※苹"}) {
+        const std::vector<bool> drawn = ink(text);
+        EXPECT_NE(drawn, missing) << text << " is drawn as the missing-glyph box";
+        const float measured = picture.device().measureText(this->text(text)).x;
+        EXPECT_NEAR(static_cast<float>(inkedColumns(drawn).second + 1), measured, 5.0f) << text;
+    }
+}
+
 TEST_F(GlyphFallbackTest, MixedTextIsMeasuredAsDrawnAndCachedOnce) {
     for (const char* s : {"※", "注意※ここ", "Do ♪ it ★★", "①→②"}) {
         SCOPED_TRACE(s);

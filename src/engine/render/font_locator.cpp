@@ -62,4 +62,23 @@ std::optional<std::filesystem::path> FontLocator::findFallback() {
     return fontconfigMatch("DejaVu Sans:bold");
 }
 
+const std::vector<std::filesystem::path>& FontLocator::knownKanjiFallbackPaths() {
+    static const std::vector<std::filesystem::path> paths = {
+        "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf",
+        "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    };
+    return paths;
+}
+
+std::optional<std::filesystem::path> FontLocator::findKanjiFallback() {
+    for (const auto& p : knownKanjiFallbackPaths())
+        if (auto found = existing(p)) return found;
+    auto match = fontconfigMatch("IPAexGothic:lang=ja");
+    // fontconfig answers with some font for any pattern: the game font or the symbol font is no kanji fallback
+    if (match && (match == find() || match == findFallback())) return std::nullopt;
+    return match;
+}
+
 }  // namespace engine

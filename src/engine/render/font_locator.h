@@ -6,6 +6,12 @@
 //
 // The fallback font draws the symbols the game font lacks (※ ♪ ★ ♥ ① →):
 // DejaVu Sans Bold from fonts-dejavu-core, then fontconfig's DejaVu Sans.
+//
+// The kanji fallback draws the kanji the game font lacks (M+ has only the
+// common ones; a dictionary meaning may hold any of JIS X 0208 and 0213):
+// IPAex Gothic from fonts-ipaexfont-gothic, then Noto Sans CJK, then
+// fontconfig's best Japanese gothic. The dictionary builder checks every
+// meaning against this same chain.
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -20,6 +26,9 @@ public:
 
     static const std::vector<std::filesystem::path>& knownFallbackPaths();
     static std::optional<std::filesystem::path> findFallback();
+
+    static const std::vector<std::filesystem::path>& knownKanjiFallbackPaths();
+    static std::optional<std::filesystem::path> findKanjiFallback();
 };
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-SdlFonts::SdlFonts(std::optional<std::filesystem::path> file, std::optional<std::filesystem::path> fallbackFile) {
+SdlFonts::SdlFonts(std::optional<std::filesystem::path> file, std::optional<std::filesystem::path> fallbackFile,
+                   std::optional<std::filesystem::path> kanjiFallbackFile) {
     if (!file) file = FontLocator::find();
     if (!file) {
         Log::error("no font found (install fonts-mplus, or set PELLUME_FONT to a .ttf/.otf file); texts are not drawn");
@@ -42,12 +43,21 @@ SdlFonts::SdlFonts(std::optional<std::filesystem::path> file, std::optional<std:
                      "\" is not a usable font; symbols the game font lacks show as boxes");
         fallback_.close();
     }
+    if (!kanjiFallbackFile) kanjiFallbackFile = FontLocator::findKanjiFallback();
+    if (!kanjiFallbackFile) {
+        Log::warning("no kanji fallback font found (install fonts-ipaexfont-gothic); rare kanji show as boxes");
+    } else if (!kanjiFallbackFile->empty() && (!kanji_.load(*kanjiFallbackFile) || !kanji_.at(rasterSize(32)))) {
+        Log::warning("kanji fallback font file \"" + kanjiFallbackFile->string() +
+                     "\" is not a usable font; rare kanji show as boxes");
+        kanji_.close();
+    }
 }
 
 SdlFonts::~SdlFonts() {
     // Every font is closed before the font library shuts down.
     main_.close();
     fallback_.close();
+    kanji_.close();
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -61,15 +71,22 @@ TTF_Font* SdlFonts::font(int size) const { return main_.at(size); }
 
 TTF_Font* SdlFonts::fallbackFont(int size) const { return fallback_.at(size); }
 
+TTF_Font* SdlFonts::pieceFont(const Piece& piece, int size) const {
+    TTF_Font* f = piece.face == Face::Fallback ? fallback_.at(size)
+                  : piece.face == Face::Kanji  ? kanji_.at(size)
+                                               : nullptr;
+    return f ? f : font(size);
+}
+
 bool SdlFonts::needsFallback(std::string_view utf8) const {
-    if (!fallback_.loaded()) return false;
+    if (!fallback_.loaded() && !kanji_.loaded()) return false;
     for (std::size_t i = 0; i < utf8.size();) {
         // Letters, digits and ASCII punctuation are the game font's.
         if (static_cast<unsigned char>(utf8[i]) < 0x80) {
             ++i;
             continue;
         }
-        if (fromFallback(utf8::next(utf8, i))) return true;
+        if (faceOf(utf8::next(utf8, i)) != Face::Main) return true;
     }
     return false;
 }
@@ -77,17 +94,17 @@ bool SdlFonts::needsFallback(std::string_view utf8) const {
 void SdlFonts::pieces(std::string_view utf8, std::vector<Piece>& out) const {
     out.clear();
     std::size_t start = 0;
-    bool current = false;
+    Face current = Face::Main;
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t at = i;
-        const bool fallback = fromFallback(utf8::next(utf8, i));
-        if (at > start && fallback != current) {
-            out.push_back({utf8.substr(start, at - start), current});
+        const Face face = faceOf(utf8::next(utf8, i));
+        if (at > start && face != current) {
+            out.push_back({utf8.substr(start, at - start), current != Face::Main, current});
             start = at;
         }
-        current = fallback;
+        current = face;
     }
-    if (start < utf8.size()) out.push_back({utf8.substr(start), current});
+    if (start < utf8.size()) out.push_back({utf8.substr(start), current != Face::Main, current});
 }
 
 float SdlFonts::width(std::string_view utf8, float pixelSize) const {
@@ -100,11 +117,10 @@ float SdlFonts::width(std::string_view utf8, float pixelSize) const {
         int h = 0;
         if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &total, &h) != 0) return fixed_.width(utf8, pixelSize);
     } else {
-        TTF_Font* other = fallbackFont(r);
         pieces(utf8, scratch_);
         for (const Piece& p : scratch_) {
             int w = 0, h = 0;
-            TTF_Font* pf = p.fallback && other ? other : f;
+            TTF_Font* pf = pieceFont(p, r);
             if (TTF_SizeUTF8(pf, std::string(p.text).c_str(), &w, &h) != 0) return fixed_.width(utf8, pixelSize);
             total += w;
         }

@@ -76,12 +76,11 @@ const SdlRaster& SdlTextRenderer::run(SDL_Renderer* renderer, const std::string&
 
 SDL_Surface* SdlTextRenderer::renderMixed(const std::string& text, int size) {
     TTF_Font* main = fonts_.font(size);
-    TTF_Font* fallback = fonts_.fallbackFont(size);
     fonts_.pieces(text, pieces_);
     std::vector<SdlSurface> parts;
     int width = 0;
     for (const SdlFonts::Piece& p : pieces_) {
-        TTF_Font* font = p.fallback && fallback ? fallback : main;
+        TTF_Font* font = fonts_.pieceFont(p, size);
         parts.emplace_back(TTF_RenderUTF8_Blended(font, std::string(p.text).c_str(), kWhite));
         if (!parts.back()) return nullptr;
         width += parts.back()->w;
@@ -96,7 +95,8 @@ SDL_Surface* SdlTextRenderer::renderMixed(const std::string& text, int size) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         SDL_Surface* part = parts[i].get();
         SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{x, pieces_[i].fallback && fallback ? baseline - TTF_FontAscent(fallback) : 0, part->w, part->h};
+        TTF_Font* font = fonts_.pieceFont(pieces_[i], size);
+        SDL_Rect at{x, font != main ? baseline - TTF_FontAscent(font) : 0, part->w, part->h};
         SDL_BlitSurface(part, nullptr, run, &at);
         x += part->w;
     }

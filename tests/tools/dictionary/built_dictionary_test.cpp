@@ -83,6 +83,43 @@ TEST_F(BuiltDictionary, HoldsWordsInflectedFormsAndNamesAsTheGameLooksThemUp) {
     EXPECT_TRUE(meanOf("runned").empty());
 }
 
+TEST_F(BuiltDictionary, InflectedFormsShowTheMeaningOfTheirBase) {
+    struct Case {
+        const char* word;
+        std::vector<std::string> parts;  // in this order, each somewhere in the meaning
+    };
+    const Case cases[] = {
+        {"cats", {"catの複数形/〈名〉", "猫"}},
+        {"went", {"goの過去形/〈動〉", "行く"}},
+        {"leaves", {"leaveの3人称単数現在/〈動〉", "leafの複数形/〈名〉", "葉"}},
+        {"teeth", {"toothの複数形/〈名〉", "歯"}},
+        {"salesmen", {"salesmanの複数形/〈名〉"}},
+        {"children", {"childの複数形/〈名〉"}},
+    };
+    for (const auto& c : cases) {
+        std::string mean = meanOf(c.word);
+        size_t at = 0;
+        for (const auto& part : c.parts) {
+            at = mean.find(part, at);
+            EXPECT_NE(at, std::string::npos) << c.word << ": " << part << " in " << mean;
+            if (at == std::string::npos) break;
+        }
+        EXPECT_EQ(mean.rfind(c.parts.front().substr(0, c.parts.front().find("の")), 0), 0u)
+            << c.word << ": the note comes first in " << mean;
+    }
+}
+
+TEST_F(BuiltDictionary, BritishAndAmericanSpellingsShowOneMeaning) {
+    for (auto [british, american] : {std::pair{"colour", "color"},
+                                     {"organise", "organize"},
+                                     {"analyse", "analyze"},
+                                     {"centre", "center"},
+                                     {"defence", "defense"}}) {
+        EXPECT_FALSE(meanOf(american).empty()) << american;
+        EXPECT_EQ(meanOf(british), meanOf(american)) << british;
+    }
+}
+
 TEST_F(BuiltDictionary, EveryRowHasAMeaningAndAUsableId) {
     EXPECT_EQ(column("SELECT count(*) FROM items WHERE mean IS NULL OR mean = '' OR word IS NULL OR word = ''"),
               std::vector<std::string>{"0"});

@@ -75,20 +75,20 @@ TEST(DictionaryBuilder, GlossesInflectionsAndExclusions) {
 
     const std::map<std::string, std::string> expected{
         {"cat", "〈名〉猫"},
-        {"cats", "catの複数形"},  // not a third person: "cat" is no verb in use
-        {"went", "goの過去形"},
-        {"gone", "goの過去分詞"},
-        {"goes", "goの3人称単数現在"},
-        {"going", "goの現在分詞"},
-        {"ran", "runの過去形"},
-        {"running", "runの現在分詞"},
-        {"bigger", "bigの比較級"},
-        {"biggest", "bigの最上級"},
+        {"cats", "catの複数形/〈名〉猫"},  // not a third person: "cat" is no verb in use
+        {"went", "goの過去形/〈動〉行く、動く"},
+        {"gone", "goの過去分詞/〈動〉行く、動く"},
+        {"goes", "goの3人称単数現在/〈動〉行く、動く"},
+        {"going", "goの現在分詞/〈動〉行く、動く"},
+        {"ran", "runの過去形/〈動〉走る"},
+        {"running", "runの現在分詞/〈動〉走る"},
+        {"bigger", "bigの比較級/〈形〉大きい"},
+        {"biggest", "bigの最上級/〈形〉大きい"},
         {"seed", "〈名〉種"},  // no past of "see" beside "saw"
-        {"saw", "seeの過去形"},
-        {"studied", "studyの過去形・過去分詞"},
+        {"saw", "seeの過去形/〈動〉見る"},
+        {"studied", "studyの過去形・過去分詞/〈動〉勉強する"},
         {"quickly", "〈副〉速く、迅速に"},
-        {"quicker", "quickの比較級"},
+        {"quicker", "quickの比較級/〈形〉速い、迅速な"},
         {"London", "〈名〉ロンドン"},
         {"NASA", "〈名〉米航空宇宙局"},
     };
@@ -162,7 +162,7 @@ TEST(DictionaryBuilder, RowsComeInWordOrderWithIdsThatFollowTheSpelling) {
 
     // A word keeps its id when the dictionary gains or loses other words, so
     // the ids stored in a player's word book still name the same words.
-    sources.supplement = {{"aardvark", "〈名〉ツチブタ"}};
+    sources.glossary = {{"aardvark", "〈名〉ツチブタ"}};
     std::map<std::string, int> later;
     for (const auto& row : DictionaryBuilder(sources).build()) later[row.word] = row.itemId;
     ASSERT_TRUE(later.count("aardvark"));
@@ -176,15 +176,112 @@ TEST(DictionaryBuilder, AnIdClashMovesTheLaterWordToTheNextFreeId) {
     EXPECT_EQ(DictionaryBuilder::stableItemId("cat", clash), cat + 1);
 }
 
-TEST(DictionaryBuilder, SupplementReplacesMeaningsAndItsWordsInflect) {
+TEST(DictionaryBuilder, GlossaryReplacesMeaningsAndItsWordsInflect) {
     auto sources = fixture();
-    sources.supplement = {{"cat", "〈名〉ねこ(自作)"}, {"rid", "〈動〉取り除く"}, {"am", "beの1人称単数現在"}};
-    sources.realWords.add("rids\nridding\n", 10);
-    auto byWord = meanings(DictionaryBuilder(sources).build());
-    EXPECT_EQ(byWord["cat"], "〈名〉ねこ(自作)");
-    EXPECT_EQ(byWord["cats"], "catの複数形");
-    EXPECT_EQ(byWord["am"], "beの1人称単数現在");
-    EXPECT_EQ(byWord["ridding"], "ridの現在分詞");
+    sources.freeDict.push_back(entry("saw", "n", {{"鋸"}}));
+    sources.freeDict.push_back(entry("build", "v", {{"建てる"}}));
+    sources.freeDict.push_back(entry("building", "n", {{"建築"}}));
+    sources.wordNet.addIndex(PartOfSpeech::Verb, "build v 10 1 @ 10 6 0\n");
+    sources.realWords.add("rids\nridding\nbuilding\n", 10);
+    sources.glossary = {{"cat", "〈名〉ねこ(自作)"},
+                        {"rid", "〈動〉取り除く"},
+                        {"am", "beの1人称単数現在"},
+                        {"saw", "〈名〉のこぎり"},
+                        {"building", "〈名〉建物、ビル"}};
+    DictionaryBuilder builder(sources);
+    auto byWord = meanings(builder.build());
+    const std::map<std::string, std::string> expected{
+        {"cat", "〈名〉ねこ(自作)"},
+        {"cats", "catの複数形/〈名〉ねこ(自作)"},
+        {"am", "beの1人称単数現在"},  // a meaning with its own note is shown as written
+        {"ridding", "ridの現在分詞/〈動〉取り除く"},
+        {"saw", "seeの過去形/〈動〉見る/〈名〉のこぎり"},               // an irregular form is its base's first
+        {"building", "〈名〉建物、ビル/buildの現在分詞/〈動〉建てる"},  // a word of its own is itself first
+    };
+    for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
+    EXPECT_TRUE(builder.curated("cat"));
+    EXPECT_FALSE(builder.curated("cats"));
+    EXPECT_FALSE(builder.curated("go"));
+    EXPECT_EQ(builder.counts().curated, 5u);
+}
+
+TEST(DictionaryBuilder, AFormShowsTheMeaningOfEveryBaseItMayComeFrom) {
+    DictionarySources s;
+    s.freeDict = {entry("leaf", "n", {{"葉"}}), entry("leave", "v", {{"去る", "出発する"}}),
+                  entry("leave", "n", {{"休暇"}}), entry("tooth", "n", {{"歯"}}), entry("teeth", "n", {{"鑢目"}})};
+    s.wordNet.addIndex(PartOfSpeech::Noun, "leaf n 3 1 @ 3 2 0\nleave n 3 1 @ 3 1 0\ntooth n 5 1 @ 5 2 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb, "leave v 14 1 @ 14 12 0\n");
+    s.wordNet.addExceptions(PartOfSpeech::Noun, "leaves leaf\nteeth tooth\n");
+    s.realWords.add("leaves\nteeth\n", 10);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    // leave's commonest use speaks for it: not also "the plural of a leave of absence"
+    EXPECT_EQ(byWord["leaves"], "leaveの3人称単数現在/〈動〉去る、出発する/leafの複数形/〈名〉葉");
+    // after the note, a generated meaning of the same part of speech is left out
+    EXPECT_EQ(byWord["teeth"], "toothの複数形/〈名〉歯");
+}
+
+TEST(DictionaryBuilder, BritishAndAmericanSpellingsShowOneMeaning) {
+    DictionarySources s;
+    s.freeDict = {entry("color", "n", {{"色"}}), entry("organise", "v", {{"オーガナイズする"}}),
+                  entry("analyse", "v", {{"分析する"}})};
+    s.glossary = {{"organize", "〈動〉組織する、まとめる"}};
+    s.wordNet.addIndex(PartOfSpeech::Noun, "colour n 4 1 @ 4 2 0\ncolor n 4 1 @ 4 2 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb, "organise v 4 1 @ 4 2 0\norganize v 4 1 @ 4 2 0\n");
+    s.realWords.add("colours\norganised\n", 10);
+    s.spellingPairs = {{"colour", "color"}, {"organise", "organize"}, {"analyse", "analyze"}};
+    DictionaryBuilder builder(s);
+    auto byWord = meanings(builder.build());
+    const std::map<std::string, std::string> expected{
+        {"colour", "〈名〉色"},                    // the spelling without a meaning takes its partner's
+        {"organise", "〈動〉組織する、まとめる"},  // the glossary's meaning wins over a generated one
+        {"analyze", "〈動〉分析する"},
+        {"colours", "colourの複数形/〈名〉色"},
+        {"organised", "organiseの過去形・過去分詞/〈動〉組織する、まとめる"},
+    };
+    for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
+    EXPECT_TRUE(builder.curated("organise"));
+    EXPECT_EQ(builder.counts().sharedSpellings, 3u);
+}
+
+TEST(DictionaryBuilder, CompoundsTakeTheIrregularFormsOfTheirLastWord) {
+    DictionarySources s;
+    s.freeDict = {entry("salesman", "n", {{"店員"}}), entry("outgrow", "v", {{"大きくなりすぎる"}}),
+                  entry("rebind", "v", {{"縛り直す"}}), entry("rebound", "n", {{"リバウンド"}})};
+    s.wordNet.addIndex(PartOfSpeech::Noun, "salesman n 1 1 @ 1 1 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb, "outgrow v 2 1 @ 2 1 0\nrebind v 1 1 @ 1 0 0\n");
+    s.wordNet.addExceptions(PartOfSpeech::Noun, "men man\n");
+    s.wordNet.addExceptions(PartOfSpeech::Verb, "grew grow\ngrown grow\nbound bind\n");
+    s.realWords.add("salesmen\noutgrew\noutgrown\nrebound\nspecimen\n", 10);
+    DictionaryBuilder builder(s);
+    auto byWord = meanings(builder.build());
+    EXPECT_EQ(byWord["salesmen"], "salesmanの複数形/〈名〉店員");
+    EXPECT_EQ(byWord["outgrew"], "outgrowの過去形/〈動〉大きくなりすぎる");
+    EXPECT_EQ(byWord["outgrown"], "outgrowの過去分詞/〈動〉大きくなりすぎる");
+    EXPECT_EQ(byWord["rebound"], "〈名〉リバウンド");  // a word of its own, no past of rebind
+    EXPECT_FALSE(byWord.count("specimen"));            // no "speciman" to come from
+    EXPECT_EQ(builder.counts().compoundForms, 3u);
+}
+
+TEST(DictionaryBuilder, EveryMeaningIsDrawableByTheFonts) {
+    // fonts without 苹 and 髙 (but with 高), and without anything beyond the BMP
+    auto drawable = [](char32_t c) { return c != U'苹' && c != U'髙' && c < 0x10000; };
+    DictionarySources s;
+    s.freeDict = {entry("apple", "n", {{"林檎", "苹果"}}), entry("tall", "adj", {{"髙い", "𠀋い"}})};
+    DictionaryBuilder builder(s, drawable);
+    auto byWord = meanings(builder.build());
+    EXPECT_EQ(byWord["apple"], "〈名〉林檎");  // the gloss with an undrawable kanji is left out
+    EXPECT_EQ(byWord["tall"], "〈形〉高い");   // a variant kanji is written in its common form
+    EXPECT_EQ(builder.counts().mendedGlosses, 1u);
+    EXPECT_EQ(builder.counts().undrawableGlosses, 2u);
+
+    // our own glossary is mended by hand: the build stops and names the word
+    s.glossary = {{"apple", "〈名〉りんご、苹果"}};
+    try {
+        DictionaryBuilder(s, drawable).build();
+        FAIL() << "an undrawable glossary meaning was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("apple: 苹"), std::string::npos) << e.what();
+    }
 }
 
 TEST(DictionaryWriter, AFailedWriteLeavesTheOldFileUntouched) {

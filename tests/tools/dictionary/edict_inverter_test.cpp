@@ -55,6 +55,8 @@ TEST(EdictInverter, RegisterAndSpellingTagsDecideWhatMaySpeak) {
         {"おしっこ /(n,vs) (col) wee-wee/pee-pee/(P)/", "wee-wee", "おしっこ", false, true},
         {"醜女 [ぶす] /(n) (derog) (uk) extremely ugly woman/", "extremely ugly woman", "ぶす", false, false},
         {"糞 [くそ] /(n) (vulg) shit/", "shit", "糞", false, false},
+        {"めくら /(n) (sens) blind person/", "blind person", "めくら", false, false},
+        {"ポルノ女優 /(n) (X) porn star/", "porn star", "ポルノ女優", false, false},
         {"ほざく /(v5k) (sl) to say/", "say", "ほざく", false, false},
         // an outdated kanji spelling is sound when the sense is written in kana
         {"為る [する] /(oK) (vs-i) (1) (uk) to do/to carry out/(P)/", "do", "する", true, false},

@@ -11,7 +11,11 @@
 #include "ejdict/wordnet_lexicon.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <zlib.h>
+#include <filesystem>
+#include <fstream>
 
 using namespace ejdict;
 
@@ -217,17 +221,43 @@ TEST(ScowlWordList, KeepsCaseAndTheSmallestSize) {
     EXPECT_TRUE(words.contains("café"));
 }
 
-TEST(SourceLoader, ReadsTheSupplementAndNamesABadLine) {
-    auto entries = SourceLoader::parseSupplement("# ours\n\nam\tbeの1人称単数現在\r\nan\t〈冠〉1つの\n");
+TEST(SourceLoader, ReadsTheGlossaryAndNamesABadLine) {
+    auto entries = SourceLoader::parseGlossary("# ours\n\nam\tbeの1人称単数現在\r\nan\t〈冠〉1つの\n");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].word, "am");
     EXPECT_EQ(entries[0].mean, "beの1人称単数現在");
-    try {
-        SourceLoader::parseSupplement("am\tbe\nmissing a meaning\n");
-        FAIL() << "a line without a tab was accepted";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    for (const char* bad : {"am\tbe\nmissing a meaning\n", "am\tbe\ncat\t〈名〉猫\t〈名〉ねこ\n"}) {
+        try {
+            SourceLoader::parseGlossary(bad);
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+        }
     }
+}
+
+TEST(SourceLoader, ReadsEveryGlossaryFileAndRefusesAWordWrittenTwice) {
+    auto dir = std::filesystem::temp_directory_path() / ("ejdict_glossary_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / name) << text; };
+    write("b.tsv", "dog\t〈名〉犬\n");
+    write("a.tsv", "cat\t〈名〉猫\n");
+    write("notes.txt", "cat\t〈名〉ねこ\n");  // not a glossary file
+    auto entries = SourceLoader::loadGlossary(dir);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].word, "cat");
+    EXPECT_EQ(entries[1].word, "dog");
+
+    write("c.tsv", "bird\t〈名〉鳥\ncat\t〈名〉ねこ\n");
+    try {
+        SourceLoader::loadGlossary(dir);
+        ADD_FAILURE() << "a word written twice was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"cat\" is written twice (also in a.tsv)"), std::string::npos)
+            << e.what();
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_THROW(SourceLoader::loadGlossary(dir), std::runtime_error);
 }
 
 TEST(RefusedGlosses, MatchesWholeGlossesOrWhereTheStarsAllow) {

@@ -7,7 +7,8 @@ namespace ejdict {
 std::string BuilderOptions::usage() {
     return "usage: ejdict_builder [--output FILE] [--license-output FILE] [--freedict-index FILE]\n"
            "       [--freedict-dict FILE] [--edict FILE] [--wordnet DIR] [--scowl DIR] [--scowl-max-size N]\n"
-           "       [--supplement FILE] [--refused FILE] [--attribution FILE] [--license-source FILE]...\n";
+           "       [--glossary DIR] [--refused FILE] [--attribution FILE] [--license-source FILE]... [--font "
+           "FILE]...\n";
 }
 
 BuilderOptions BuilderOptions::parse(const std::vector<std::string>& args) {
@@ -24,9 +25,12 @@ BuilderOptions BuilderOptions::parse(const std::vector<std::string>& args) {
         else if (flag == "--edict") options.edict = value;
         else if (flag == "--wordnet") options.wordNet = value;
         else if (flag == "--scowl") options.scowl = value;
-        else if (flag == "--supplement") options.supplement = value;
+        else if (flag == "--glossary")
+            options.glossary = value;
         else if (flag == "--refused") options.refused = value;
         else if (flag == "--attribution") options.attribution = value;
+        else if (flag == "--font")
+            options.fonts.emplace_back(value);
         else if (flag == "--scowl-max-size") {
             try {
                 options.scowlMaxSize = std::stoi(value);

@@ -14,13 +14,16 @@ struct BuilderOptions {
     std::filesystem::path wordNet = "/usr/share/wordnet";
     std::filesystem::path scowl = "/usr/share/dict/scowl";
     int scowlMaxSize = 70;  // beyond this SCOWL lists rarities such as "runned"
-    std::filesystem::path supplement;  // optional: word TAB meaning
+    std::filesystem::path glossary;    // optional: folder of *.tsv files, word TAB meaning
     std::filesystem::path refused;     // optional: Japanese glosses to leave out
     std::filesystem::path attribution;  // optional: text put first in the license file
     // Copyright files copied into the license file, in order.
     std::vector<std::filesystem::path> licenseSources{
         "/usr/share/doc/dict-freedict-eng-jpn/copyright", "/usr/share/doc/edict/copyright",
         "/usr/share/doc/wordnet-base/copyright", "/usr/share/doc/scowl/copyright"};
+    // The fonts every meaning must be drawable with, in the game's order;
+    // empty: the chain the game itself finds (FontLocator).
+    std::vector<std::filesystem::path> fonts;
     std::filesystem::path output = "ejdict.sqlite3";
     std::filesystem::path licenseOutput;  // default: output + ".LICENSE.txt"
 

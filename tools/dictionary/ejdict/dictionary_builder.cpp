@@ -1,6 +1,7 @@
 #include "ejdict/dictionary_builder.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "ejdict/edict_inverter.h"
@@ -39,15 +40,17 @@ std::string asVerb(const std::string& gloss) {
 
 }  // namespace
 
-DictionaryBuilder::DictionaryBuilder(const DictionarySources& sources)
-    : sources_(sources), glosses_(&sources.refused) {}
+DictionaryBuilder::DictionaryBuilder(const DictionarySources& sources, DrawableText::Check drawable)
+    : sources_(sources), drawable_(std::move(drawable)), glosses_(&sources.refused, &drawable_) {}
 
 std::vector<DictionaryRow> DictionaryBuilder::build() {
     collectFreeDict();
     collectEdict();
     composeOwnMeanings();
-    applySupplement();
+    applyGlossary();
+    shareSpellings();
     for (const auto& e : sources_.wordNet.exceptions()) irregular_[{e.pos, e.base}].push_back(e.form);
+    collectCompoundForms();
     collectIrregularForms();
     collectRegularForms();
     resolveConflicts();
@@ -59,14 +62,32 @@ std::vector<DictionaryRow> DictionaryBuilder::build() {
         if (!notes.empty() && !own_.count(word)) rows[word] = composeRow(word);
     counts_.glossWords = own_.size() - counts_.derivedAdverbs;
     counts_.inflectedOnly = rows.size() - own_.size();
-    counts_.supplemented = supplemented_.size();
+    counts_.curated = sources_.glossary.size();
+    counts_.mendedGlosses = drawable_.mapped();
+    counts_.undrawableGlosses = drawable_.refused();
 
     std::vector<DictionaryRow> result;
     result.reserve(rows.size());
     std::unordered_set<int> taken;
     for (auto& [word, mean] : rows)
         if (!mean.empty()) result.push_back({stableItemId(word, taken), word, std::move(mean)});
+    checkDrawable(result);
     return result;
+}
+
+// Nothing reaches the player that the fonts draw as an empty box: glosses
+// were mended or left out as they came in, so a character left here is in
+// our own glossary, and the glossary is mended by hand.
+void DictionaryBuilder::checkDrawable(const std::vector<DictionaryRow>& rows) const {
+    if (!drawable_.checks()) return;
+    std::string found;
+    size_t count = 0;
+    for (const auto& row : rows)
+        for (char32_t c : drawable_.undrawable(row.mean))
+            if (++count <= 20) found += "\n  " + row.word + ": " + DrawableText::encode(c) + " in " + row.mean;
+    if (count > 0)
+        throw std::runtime_error(std::to_string(count) +
+                                 " characters of the meanings cannot be drawn by the game's fonts:" + found);
 }
 
 // A word's id comes from its spelling, not from its place in the list: the
@@ -167,14 +188,18 @@ bool DictionaryBuilder::OwnMeaning::has(PartOfSpeech pos) const {
     return std::any_of(groups.begin(), groups.end(), [&](const MeaningGroup& g) { return g.pos == pos; });
 }
 
-// A supplement meaning is used as written; its labelled parts ("〈動〉取り除く")
-// tell how the word inflects.
-void DictionaryBuilder::applySupplement() {
-    for (const auto& entry : sources_.supplement) {
+// A glossary meaning is used as written; its labelled parts ("〈動〉取り除く")
+// tell how the word inflects. A meaning with a part of its own making
+// ("beの過去形") spells out its notes and is shown exactly so.
+void DictionaryBuilder::applyGlossary() {
+    for (const auto& entry : sources_.glossary) {
         OwnMeaning own{entry.mean, {}};
         for (auto part : TextTools::split(entry.mean, '/')) {
             size_t close = part.find("〉");
-            if (!TextTools::startsWith(part, "〈") || close == std::string_view::npos) continue;
+            if (!TextTools::startsWith(part, "〈") || close == std::string_view::npos) {
+                asWritten_.insert(entry.word);
+                continue;
+            }
             auto pos = fromLabel(part.substr(0, close + std::string_view("〉").size()));
             if (!pos) continue;
             MeaningGroup group{*pos, {}};
@@ -183,8 +208,58 @@ void DictionaryBuilder::applySupplement() {
             own.groups.push_back(std::move(group));
         }
         own_[entry.word] = std::move(own);
-        supplemented_.insert(entry.word);
+        curated_.insert(entry.word);
     }
+}
+
+// colour and color, organise and organize: one word, one meaning. The
+// glossary's meaning wins, then the American spelling's.
+void DictionaryBuilder::shareSpellings() {
+    for (const auto& [british, american] : sources_.spellingPairs) {
+        auto b = own_.find(british), a = own_.find(american);
+        bool hasB = b != own_.end(), hasA = a != own_.end();
+        if (!hasB && !hasA) continue;
+        bool curatedB = curated_.count(british), curatedA = curated_.count(american);
+        if (curatedB && curatedA) continue;
+        const std::string& from = !hasB ? american : !hasA ? british : curatedB ? british : american;
+        const std::string& to = from == british ? american : british;
+        own_[to] = own_.at(from);
+        if (curated_.count(from)) curated_.insert(to);
+        if (asWritten_.count(from)) asWritten_.insert(to);
+        ++counts_.sharedSpellings;
+    }
+}
+
+// WordNet lists the irregular forms of "man" and "grow", not of every compound
+// made with them: salesmen is salesman's plural and outgrew outgrow's past
+// because men and grew are. A form found so yields to a word of its own
+// spelling ("rebound" is no past of "rebind").
+void DictionaryBuilder::collectCompoundForms() {
+    constexpr size_t kMinPrefix = 2, kMinForm = 3;
+    std::unordered_map<std::string, std::vector<std::pair<std::string, PartOfSpeech>>> byForm;
+    std::unordered_set<std::string> listed;
+    for (const auto& e : sources_.wordNet.exceptions()) {
+        listed.insert(e.form);
+        if (e.form.size() >= kMinForm && TextTools::isLowerAscii(e.form) && TextTools::isLowerAscii(e.base))
+            byForm[e.form].emplace_back(e.base, e.pos);
+    }
+    std::vector<std::string> words;
+    for (const auto& [word, size] : sources_.realWords.all())
+        if (TextTools::isLowerAscii(word) && !listed.count(word)) words.push_back(word);
+    std::sort(words.begin(), words.end());  // the map's order is not stable
+    for (const auto& word : words)
+        for (size_t split = kMinPrefix; split + kMinForm <= word.size(); ++split) {
+            auto at = byForm.find(word.substr(split));
+            if (at == byForm.end()) continue;
+            for (const auto& [base, pos] : at->second) {
+                std::string compound = word.substr(0, split) + base;
+                if (compound == word || !own_.count(compound)) continue;
+                auto& forms = irregular_[{pos, compound}];
+                if (std::find(forms.begin(), forms.end(), word) != forms.end()) continue;
+                forms.push_back(word);
+                compoundForms_.insert(word);
+            }
+        }
 }
 
 namespace {
@@ -266,19 +341,24 @@ void DictionaryBuilder::addNote(const std::string& form, Note note) {
 void DictionaryBuilder::collectIrregularForms() {
     for (const auto& [key, forms] : irregular_) {
         const auto& [pos, base] = key;
-        // "be" is its own paradigm (am, is, was, were): the supplement spells it out
+        // "be" is its own paradigm (am, is, was, were): the glossary spells it out
         if (!TextTools::isLowerAscii(base) || (pos == PartOfSpeech::Verb && base == "be") || !own_.count(base))
             continue;
         for (const auto& form : forms) {
             if (form == base || !TextTools::isLowerAscii(form) || !sources_.realWords.contains(form)) continue;
+            bool compound = compoundForms_.count(form) > 0;
+            if (compound && own_.count(form)) continue;
             std::vector<Inflection> kinds;
             if (pos == PartOfSpeech::Noun) kinds = {Inflection::Plural};
             else if (pos == PartOfSpeech::Verb) kinds = Inflector::classifyVerbForm(form, base, forms);
             else kinds = {Inflector::classifyGradedForm(form)};
             for (auto kind : kinds) {
                 auto strength = noteStrength(base, pos, kind);
-                if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !own_.count(form)))
+                if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !own_.count(form)) ||
+                    (compound && strength != NoteStrength::None)) {
                     addNote(form, {base, kind, pos, true, false});
+                    counts_.compoundForms += compound;
+                }
             }
         }
     }
@@ -299,7 +379,7 @@ void DictionaryBuilder::addRegular(const std::string& base, Inflection inflectio
 void DictionaryBuilder::collectRegularForms() {
     for (const auto& [base, own] : own_) {
         if (base.size() < 2 || !TextTools::isLowerAscii(base)) continue;
-        if (supplemented_.count(base) && own.groups.empty()) continue;  // "am", "was": no base of anything
+        if (curated_.count(base) && own.groups.empty()) continue;  // "am", "was": no base of anything
         std::vector<PartOfSpeech> parts;
         for (auto p : WordNetLexicon::kParts)
             if (sources_.wordNet.has(base, p) || own.has(p)) parts.push_back(p);
@@ -357,6 +437,22 @@ void DictionaryBuilder::resolveConflicts() {
     }
 }
 
+// The base's meaning a form shows after its note: the base's first sense in
+// the part of speech the form inflects ("leaves": 葉 of leaf, 去る of leave),
+// else its first sense.
+std::string DictionaryBuilder::baseMeaning(const std::string& base, PartOfSpeech pos) const {
+    constexpr size_t kMaxBaseGlosses = 3;
+    auto at = own_.find(base);
+    if (at == own_.end() || at->second.groups.empty()) return {};
+    const auto& groups = at->second.groups;
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const MeaningGroup& g) { return g.pos == pos; });
+    if (group == groups.end()) group = groups.begin();
+    MeaningGroup shown{group->pos, {}};
+    for (size_t i = 0; i < group->glosses.size() && i < kMaxBaseGlosses; ++i)
+        shown.glosses.push_back(group->glosses[i]);
+    return MeaningComposer::text({shown});
+}
+
 std::string DictionaryBuilder::composeRow(const std::string& word) const {
     struct NoteGroup {
         std::string base;
@@ -365,7 +461,8 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
         int use = 0;
         std::vector<Inflection> kinds;
     };
-    if (supplemented_.count(word)) return own_.at(word).text;
+    constexpr size_t kMaxCodePoints = 150;  // the popup shows a few lines, not a page
+    if (asWritten_.count(word)) return own_.at(word).text;
     std::vector<NoteGroup> groups;
     if (auto at = notes_.find(word); at != notes_.end())
         for (const auto& n : at->second) {
@@ -383,6 +480,13 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
     std::sort(groups.begin(), groups.end(), [](const NoteGroup& a, const NoteGroup& b) {
         return std::make_tuple(-a.use, a.kinds.front(), a.base) < std::make_tuple(-b.use, b.kinds.front(), b.base);
     });
+    // One note per base, in its commonest use: "leaves" is leave's third
+    // person, and leaf's plural; not also the plural of a leave of absence.
+    std::vector<NoteGroup> firsts;
+    for (auto& g : groups)
+        if (std::none_of(firsts.begin(), firsts.end(), [&](const NoteGroup& f) { return f.base == g.base; }))
+            firsts.push_back(std::move(g));
+    groups = std::move(firsts);
     if (groups.size() > kMaxNoteGroups) groups.resize(kMaxNoteGroups);
 
     auto noteText = [](const NoteGroup& g) {
@@ -391,19 +495,45 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
         return text;
     };
     // An irregular form is first of all its base's form (saw, left, found),
-    // and so is a regular one that FreeDict does not list as a word of its own
-    // ("cats"); "building" and "meaning" are first of all themselves.
-    bool notesFirst = freeDictParts_.count(word) == 0 ||
-                      std::any_of(groups.begin(), groups.end(), [](const NoteGroup& g) { return g.irregular; });
-    std::vector<std::string> parts;
-    if (notesFirst)
-        for (const auto& g : groups) parts.push_back(noteText(g));
-    if (auto at = own_.find(word); at != own_.end()) parts.push_back(at->second.text);
-    if (!notesFirst)
-        for (const auto& g : groups) parts.push_back(noteText(g));
+    // and so is a regular one that is no word of its own in FreeDict or our
+    // glossary ("cats"); "building" and "meaning" are first of all themselves.
+    bool ownWord = freeDictParts_.count(word) > 0 || curated_.count(word) > 0;
+    bool notesFirst =
+        !ownWord || std::any_of(groups.begin(), groups.end(), [](const NoteGroup& g) { return g.irregular; });
+    auto at = own_.find(word);
+    std::string own = at == own_.end() ? std::string() : at->second.text;
+    // After the notes, a generated meaning adds only other uses: "saw" is also
+    // a tool, but "teeth" as a plural noun is tooth's plural, not 鑢目.
+    if (notesFirst && !groups.empty() && at != own_.end() && !curated_.count(word) && !at->second.groups.empty()) {
+        std::vector<MeaningGroup> others;
+        for (const auto& g : at->second.groups)
+            if (g.pos != PartOfSpeech::Other &&
+                std::none_of(groups.begin(), groups.end(), [&](const NoteGroup& n) { return n.pos == g.pos; }))
+                others.push_back(g);
+        own = MeaningComposer::text(others);
+    }
 
     std::string mean;
-    for (const auto& p : parts) mean += (mean.empty() ? "" : "/") + p;
+    size_t length = TextEncoding::codePointCount(own);
+    auto append = [&](const std::string& part) {
+        if (part.empty()) return;
+        mean += (mean.empty() ? "" : "/") + part;
+    };
+    if (!notesFirst) append(own);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        std::string note = noteText(groups[i]);
+        std::string base = baseMeaning(groups[i].base, groups[i].pos);
+        size_t noteLength = TextEncoding::codePointCount(note) + 1;
+        size_t baseLength = base.empty() ? 0 : TextEncoding::codePointCount(base) + 1;
+        if (i > 0 && length + noteLength > kMaxCodePoints) break;
+        append(note);
+        length += noteLength;
+        if (length + baseLength <= kMaxCodePoints || i == 0) {
+            append(base);
+            length += baseLength;
+        }
+    }
+    if (notesFirst) append(own);
     return mean;
 }
 

@@ -7,12 +7,19 @@
 //      base ("catの複数形", "goの過去形");
 //   3. adverbs in -ly that no source glosses, from their adjective (適切な ->
 //      適切に);
-//   4. our supplement, which replaces what was generated (its words are
+//   4. our core glossary, which replaces what was generated (its words are
 //      inflected like any other);
-//   5. rows sorted by word (byte order) and numbered from 1, so the same
-//      sources always give the same ids.
-// A word without any meaning gets no row.
+//   5. British and American spellings of one word share one meaning, the
+//      glossary's where it has one;
+//   6. an inflected form shows its base's meaning after each note
+//      ("catの複数形/〈名〉猫"), for every base it may come from;
+//   7. rows sorted by word (byte order), each with an id from its spelling,
+//      so the same word keeps its id from build to build.
+// A word without any meaning gets no row. Every gloss must be drawable by the
+// game's fonts: a generated one is mended or left out, a glossary one that
+// cannot be drawn stops the build.
 #include "ejdict/dictionary_sources.h"
+#include "ejdict/drawable_text.h"
 #include "ejdict/gloss_table.h"
 #include "ejdict/inflector.h"
 #include "ejdict/meaning_composer.h"
@@ -34,16 +41,24 @@ struct DictionaryRow {
 };
 
 struct BuildCounts {
-    size_t glossWords = 0;      // words with a meaning of their own
-    size_t inflectedOnly = 0;   // words whose meaning only points to a base
+    size_t glossWords = 0;      // words with a meaning of their own (glossary ones included)
+    size_t inflectedOnly = 0;   // words that are only forms of another word, shown with its meaning
     size_t derivedAdverbs = 0;  // -ly adverbs glossed from their adjective
-    size_t supplemented = 0;    // rows our supplement set or replaced
+    size_t curated = 0;         // rows whose own meaning our glossary wrote
+    size_t sharedSpellings = 0;    // British or American spellings given their partner's meaning
+    size_t compoundForms = 0;      // irregular forms of compounds (salesmen, outgrew)
+    size_t mendedGlosses = 0;      // generated glosses written with the common form of a variant kanji
+    size_t undrawableGlosses = 0;  // generated glosses left out: a character no font draws
 };
 
 class DictionaryBuilder {
 public:
-    explicit DictionaryBuilder(const DictionarySources& sources);
+    // Without a font check every character counts as drawable.
+    explicit DictionaryBuilder(const DictionarySources& sources, DrawableText::Check drawable = {});
+    // Throws std::runtime_error naming the glossary words that cannot be drawn.
     std::vector<DictionaryRow> build();
+    // Whether the word's own meaning comes from our glossary (directly or through its other spelling).
+    bool curated(const std::string& word) const { return curated_.count(word) > 0; }
     // The id of a word: the same for the same spelling in every build.
     static int stableItemId(const std::string& word, std::unordered_set<int>& taken);
     const BuildCounts& counts() const { return counts_; }
@@ -65,7 +80,11 @@ private:
     void collectFreeDict();
     void collectEdict();
     void composeOwnMeanings();
-    void applySupplement();
+    void applyGlossary();
+    void shareSpellings();
+    void collectCompoundForms();
+    std::string baseMeaning(const std::string& base, PartOfSpeech pos) const;
+    void checkDrawable(const std::vector<DictionaryRow>& rows) const;
     void collectAdverbs();
     void collectIrregularForms();
     void collectRegularForms();
@@ -82,9 +101,12 @@ private:
     const std::vector<std::string>* irregularForms(PartOfSpeech pos, const std::string& base) const;
 
     const DictionarySources& sources_;
+    DrawableText drawable_;
     GlossTable glosses_;
     std::unordered_map<std::string, std::vector<PartOfSpeech>> freeDictParts_;
-    std::unordered_set<std::string> supplemented_;
+    std::unordered_set<std::string> curated_;
+    std::unordered_set<std::string> asWritten_;  // glossary meanings that spell out their own notes ("was")
+    std::unordered_set<std::string> compoundForms_;
     std::unordered_map<std::string, OwnMeaning> own_;
     std::unordered_map<std::string, OwnMeaning> derived_;  // -ly adverbs, merged into own_ at the end
     std::unordered_map<std::string, std::vector<Note>> notes_;

@@ -5,6 +5,7 @@
 #include "ejdict/freedict_reader.h"
 #include "ejdict/refused_glosses.h"
 #include "ejdict/scowl_word_list.h"
+#include "ejdict/spelling_variants.h"
 #include "ejdict/wordnet_lexicon.h"
 
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace ejdict {
 
-struct SupplementEntry {
+// A meaning of our core glossary, written by hand: used as written.
+struct GlossaryEntry {
     std::string word;
     std::string mean;
 };
@@ -22,7 +24,8 @@ struct DictionarySources {
     std::vector<EdictEntry> edict;
     WordNetLexicon wordNet;
     ScowlWordList realWords;  // the spellings inflected forms must have
-    std::vector<SupplementEntry> supplement;  // our own meanings; they replace generated ones
+    std::vector<GlossaryEntry> glossary;      // our own meanings; they replace generated ones
+    std::vector<SpellingPair> spellingPairs;  // British and American spellings of one word
     RefusedGlosses refused;  // Japanese no generated meaning may show
 };
 

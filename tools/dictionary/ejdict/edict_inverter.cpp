@@ -10,9 +10,11 @@ namespace ejdict {
 
 namespace {
 
-constexpr std::array<std::string_view, 25> kSkippedTags{
-    "arch", "obs", "obsc", "rare", "vulg", "X",   "sl",  "net-sl", "m-sl", "male-sl", "derog", "chn", "ik",
-    "ok",   "ksb", "ktb",  "kyb",  "osb",  "hob", "tsb", "thb",    "tsug", "kyu",     "rkb",   "nab"};
+// Vulgar, X-rated, derogatory and sensitive senses are never shown, however
+// plain the English gloss looks ("cripple", "eyeing").
+constexpr std::array<std::string_view, 26> kSkippedTags{
+    "arch", "obs", "obsc", "rare", "vulg", "X",   "sl",  "net-sl", "m-sl", "male-sl", "derog", "sens", "chn",
+    "ik",   "ok",  "ksb",  "ktb",  "kyb",  "osb", "hob", "tsb",    "thb",  "tsug",    "kyu",   "rkb",  "nab"};
 // Irregular or outdated kanji spellings: wrong to show, but the sense is sound
 // when it is shown in kana (為る, usually written する, is "to do").
 constexpr std::array<std::string_view, 3> kKanjiSpellingTags{"iK", "oK", "io"};

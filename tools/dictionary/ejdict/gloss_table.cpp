@@ -23,6 +23,7 @@ std::optional<std::string> GlossTable::cleanJapanese(std::string_view raw) {
 bool GlossTable::add(std::string_view word, PartOfSpeech pos, std::string_view japanese,
                      const GlossEvidence& evidence) {
     auto gloss = cleanJapanese(japanese);
+    if (gloss && drawable_) gloss = drawable_->fit(*gloss);
     if (!gloss || word.empty() || evidence.weight <= 0 || (refused_ && refused_->refuses(*gloss))) return false;
     auto& candidates = words_[std::string(word)];
     auto at = std::find_if(candidates.begin(), candidates.end(),

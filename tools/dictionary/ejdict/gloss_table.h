@@ -8,6 +8,7 @@
 // use (EDICT entries whose first sense is the word, FreeDict's plain senses);
 // fallback glosses (later EDICT senses, colloquial senses) are all a word
 // gets only when it has no trusted gloss at all.
+#include "ejdict/drawable_text.h"
 #include "ejdict/part_of_speech.h"
 #include "ejdict/refused_glosses.h"
 
@@ -42,8 +43,10 @@ struct GlossCandidate {
 
 class GlossTable {
 public:
-    // Glosses the refused list names are never taken.
-    explicit GlossTable(const RefusedGlosses* refused = nullptr) : refused_(refused) {}
+    // Glosses the refused list names are never taken; a gloss with a character
+    // the fonts cannot draw is mended to its common form or not taken.
+    explicit GlossTable(const RefusedGlosses* refused = nullptr, const DrawableText* drawable = nullptr)
+        : refused_(refused), drawable_(drawable) {}
 
     // A gloss as the meaning can show it: trimmed, Japanese, short, and free
     // of the characters the popup treats as markup ("/", "〈", "〉").
@@ -59,6 +62,7 @@ public:
 
 private:
     const RefusedGlosses* refused_;
+    const DrawableText* drawable_;
     std::unordered_map<std::string, std::vector<GlossCandidate>> words_;
     size_t next_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace ejdict {
 
@@ -45,8 +46,8 @@ std::vector<std::pair<std::filesystem::path, int>> SourceLoader::scowlFiles(cons
     return files;
 }
 
-std::vector<SupplementEntry> SourceLoader::parseSupplement(std::string_view text) {
-    std::vector<SupplementEntry> entries;
+std::vector<GlossaryEntry> SourceLoader::parseGlossary(std::string_view text) {
+    std::vector<GlossaryEntry> entries;
     auto lines = TextTools::splitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         auto line = TextTools::trim(lines[i]);
@@ -55,10 +56,38 @@ std::vector<SupplementEntry> SourceLoader::parseSupplement(std::string_view text
         std::string_view word = tab == std::string_view::npos ? line : TextTools::trim(line.substr(0, tab));
         std::string_view mean = tab == std::string_view::npos ? std::string_view{} : TextTools::trim(line.substr(tab + 1));
         if (word.empty() || mean.empty() || !TextEncoding::isValidUtf8(line))
-            throw std::runtime_error("supplement line " + std::to_string(i + 1) + ": expected word TAB meaning");
+            throw std::runtime_error("line " + std::to_string(i + 1) + ": expected word TAB meaning");
+        if (mean.find('\t') != std::string_view::npos)
+            throw std::runtime_error("line " + std::to_string(i + 1) + ": one TAB only, between word and meaning");
         entries.push_back({std::string(word), std::string(mean)});
     }
     return entries;
+}
+
+std::vector<GlossaryEntry> SourceLoader::loadGlossary(const std::filesystem::path& dir) {
+    if (!std::filesystem::is_directory(dir)) throw std::runtime_error("glossary folder not found: " + dir.string());
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(dir))
+        if (item.path().extension() == ".tsv") files.push_back(item.path());
+    std::sort(files.begin(), files.end());
+    std::vector<GlossaryEntry> all;
+    std::unordered_map<std::string, std::string> firstSeen;  // word -> file
+    for (const auto& file : files) {
+        std::vector<GlossaryEntry> entries;
+        try {
+            entries = parseGlossary(SourceFile::readText(file));
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(file.string() + ": " + e.what());
+        }
+        for (auto& entry : entries) {
+            auto [at, fresh] = firstSeen.emplace(entry.word, file.filename().string());
+            if (!fresh)
+                throw std::runtime_error(file.string() + ": \"" + entry.word + "\" is written twice (also in " +
+                                         at->second + ")");
+            all.push_back(std::move(entry));
+        }
+    }
+    return all;
 }
 
 DictionarySources SourceLoader::load(const BuilderOptions& options) {
@@ -71,15 +100,24 @@ DictionarySources SourceLoader::load(const BuilderOptions& options) {
         sources.wordNet.addIndex(WordNetLexicon::kParts[i], SourceFile::readText(options.wordNet / ("index." + name)));
         sources.wordNet.addExceptions(WordNetLexicon::kParts[i], SourceFile::readText(options.wordNet / (name + ".exc")));
     }
-    for (const auto& [path, size] : scowlFiles(options.scowl, options.scowlMaxSize))
-        sources.realWords.add(SourceFile::readText(path), size);
-    if (!options.supplement.empty()) {
-        try {
-            sources.supplement = parseSupplement(SourceFile::readText(options.supplement));
-        } catch (const std::runtime_error& e) {
-            throw std::runtime_error(options.supplement.string() + ": " + e.what());
-        }
+    ScowlWordList british, american;  // the spellings of one side only
+    for (const auto& [path, size] : scowlFiles(options.scowl, options.scowlMaxSize)) {
+        std::string text = SourceFile::readText(path);
+        sources.realWords.add(text, size);
+        std::string name = path.filename().string();
+        if (TextTools::startsWith(name, "british-words."))
+            british.add(text, size);
+        else if (TextTools::startsWith(name, "american-words."))
+            american.add(text, size);
     }
+    std::vector<std::string> britishOnly;
+    for (const auto& [word, size] : british.all())
+        if (TextTools::isLowerAscii(word)) britishOnly.push_back(word);
+    std::sort(britishOnly.begin(), britishOnly.end());
+    sources.spellingPairs = SpellingVariants::pair(britishOnly, [&](const std::string& w) {
+        return american.contains(w) || (sources.realWords.contains(w) && !british.contains(w));
+    });
+    if (!options.glossary.empty()) sources.glossary = loadGlossary(options.glossary);
     if (!options.refused.empty()) {
         try {
             sources.refused = RefusedGlosses::parse(SourceFile::readText(options.refused));

@@ -16,7 +16,10 @@ public:
 
     // "word TAB meaning" lines; blank lines and lines starting with "#" are
     // skipped. Throws std::runtime_error with the line number on a bad line.
-    static std::vector<SupplementEntry> parseSupplement(std::string_view text);
+    static std::vector<GlossaryEntry> parseGlossary(std::string_view text);
+    // Every *.tsv file of the folder, in name order. Throws std::runtime_error
+    // naming the file and line of a bad line or of a word written twice.
+    static std::vector<GlossaryEntry> loadGlossary(const std::filesystem::path& dir);
     // SCOWL files of the kinds that name real spellings, up to maxSize.
     static std::vector<std::pair<std::filesystem::path, int>> scowlFiles(const std::filesystem::path& dir, int maxSize);
 };
