@@ -53,7 +53,7 @@ engine::Task Liner::MoveTo(engine::Vec3 fromPos, engine::Vec3 toPos, float durat
     if (!(duration > 0)) duration = 1e-6f;  // no time to take: arrive in the first step
     float t = 0;
     for (;;) {
-        t = std::min(t + engine().time().deltaTime() / duration, 1.0f);
+        if (!held) t = std::min(t + engine().time().deltaTime() / duration, 1.0f);
         if (t >= 1) {
             transform().setLocalPosition(toPos);  // exactly on target, whatever the float rounding
             break;

@@ -10,6 +10,7 @@ class Liner : public engine::Component {
 public:
     engine::Vec2 startPosition;  // local position when the last move started
     bool iMove = false;          // a move runs; the first move to end clears it
+    bool held = false;           // the stage is paused: the move stands where it is
 
     // Falls k cells (k >= 1) to toPos (local) in 1 + 0.4 + 0.4^2 + ... (k terms) seconds, bouncing.
     void OnStart(engine::Vec3 toPos, int k);

@@ -270,7 +270,10 @@ void PuzzleMain::update() {
     engine().time().setTimeScale(DataBase::bGameAdStop ? 0.0f : 1.0f);
     if (!board_ || !StatusData) return;  // a refused stage runs nothing
 
-    if (StatusData->timeflg && GameFlg == GameLoopFlg::PlayNow) RemainTimerFunction();
+    // A paused stage (pause or how-to-play popup, the offer) holds its clock and its board.
+    const bool paused = DataBase::bGamePause;
+    holdBlocks(paused);
+    if (StatusData->timeflg && GameFlg == GameLoopFlg::PlayNow && !paused) RemainTimerFunction();
     ScoreFunction();
 
     if (auto* arrow = UnderArrow.get()) {
@@ -289,6 +292,7 @@ void PuzzleMain::update() {
             }
             break;
         case GameLoopFlg::PlayNow:
+            if (paused) break;  // the offer and the loss are decided in play only
             if (StatusData->AnimalSum == 0) {
                 DataBase::bGameClearFlg = true;
                 GameFlg = GameLoopFlg::PlayEnd;
@@ -300,7 +304,7 @@ void PuzzleMain::update() {
                     Moves0AdFlg = false;
                     DataBase::bGamePause = true;
                     stage_wiring::openOutOfMoves(gameObject());
-                } else if (!DataBase::bGamePause) {
+                } else {
                     LosePopup();
                     GameFlg = GameLoopFlg::PlayEnd;
                 }
@@ -308,8 +312,12 @@ void PuzzleMain::update() {
             touchStep();  // also in the frame that decided the stage
             break;
         case GameLoopFlg::Translate: TranslateStep(); break;
-        case GameLoopFlg::BlockMove: BlockMoveStep(); break;
-        case GameLoopFlg::UndderArrow: UndderArrowStep(); break;
+        case GameLoopFlg::BlockMove:
+            if (!paused) BlockMoveStep();
+            break;
+        case GameLoopFlg::UndderArrow:
+            if (!paused) UndderArrowStep();
+            break;
         case GameLoopFlg::PlayBefore:
             CheckPotentialPuzzle();
             GameFlg = GameLoopFlg::PlayNow;
@@ -317,6 +325,13 @@ void PuzzleMain::update() {
         case GameLoopFlg::PlayEnd:
         case GameLoopFlg::Pause: break;
     }
+}
+
+void PuzzleMain::holdBlocks(bool held) {
+    for (int x = 0; x < columnLength; ++x)
+        for (int y = 0; y < rowLength; ++y)
+            if (BlockData* block = PuzzleData(x, y).get())
+                if (Liner* liner = block->liner()) liner->held = held;
 }
 
 void PuzzleMain::touchStep() {

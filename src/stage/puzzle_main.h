@@ -142,6 +142,8 @@ private:
     const engine::Template& templateFor(const engine::Template& field, std::string_view registered) const;
     void playClip(std::string_view path);
     void touchStep();
+    // Stops (or lets go) every falling or rising block of the board.
+    void holdBlocks(bool held);
     void openPopup(const engine::Template& popup, std::string_view registered);
     void showWord();
 

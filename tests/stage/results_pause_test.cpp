@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "results_fixture.h"
+#include "screens/popup.h"
+#include "stage/stage_wiring.h"
 
 namespace stage_test {
 namespace {
@@ -119,6 +121,33 @@ TEST_F(ResultsPauseTest, AdBreaksShowAnInterstitialOnlyFromLevelFour) {
             network.finishShowing();
             step();
         }
+    }
+}
+
+// A paused stage holds its clock: on the timed level 2 (3 s) neither the
+// pause popup nor the how-to-play popup lets the time run out, and the
+// out-of-moves offer opens only once the stage is back in play.
+TEST_F(ResultsPauseTest, APausedStageHoldsItsClockAndOpensNoOffer) {
+    const char* const holders[] = {"PausePopup", "HowToPlayPopup"};
+    for (const char* holder : holders) {
+        SCOPED_TRACE(holder);
+        begin(2);
+        if (std::string(holder) == "PausePopup")
+            click("PauseButton");
+        else
+            stage_wiring::openHowToPlay(engine);
+        ASSERT_TRUE(open(holder));
+        const float before = status().currentTime;
+        engine.stepSeconds(5);
+        EXPECT_FLOAT_EQ(status().currentTime, before) << "the clock stands under the popup";
+        EXPECT_FALSE(open("Moves0Popup")) << "no offer on top of a paused stage";
+        EXPECT_EQ(stage().GameFlg, GameLoopFlg::PlayNow);
+
+        find(std::string(holder) + "(Clone)")->getComponent<Brisel::Popup>()->Close();
+        ASSERT_TRUE(stepUntil([&] { return open("Moves0Popup"); }, 5)) << "in play the time runs out";
+        EXPECT_FALSE(open(holder));
+        find("Moves0Popup(Clone)")->getComponent<Brisel::Popup>()->Close();
+        step();
     }
 }
 
