@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include <cstdlib>
+
 void ScriptRunner::add(const std::string& op, Handler handler) { handlers_[op] = std::move(handler); }
 
 bool ScriptRunner::has(const std::string& op) const { return handlers_.count(op) != 0; }
@@ -14,8 +16,9 @@ Json ScriptRunner::handleLine(const std::string& line) {
     if (!command.is_object() || !command.contains("op") || !command["op"].is_string())
         return Json{{"error", "a command is an object with a string \"op\""}};
     const std::string op = command["op"].get<std::string>();
-    if (op == "quit") {
+    if (op == "quit" || op == "kill") {
         quit_ = true;
+        killed_ = op == "kill";
         return Json{{"ok", true}};
     }
     auto it = handlers_.find(op);
@@ -35,6 +38,7 @@ void ScriptRunner::run(std::istream& in, std::ostream& out) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         out << handleLine(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+        if (killed_) std::_Exit(kKilledStatus);
     }
 }
 

@@ -29,13 +29,18 @@ public:
     // Answers one line. Malformed input and unknown ops answer {"error": ...}.
     Json handleLine(const std::string& line);
     // Reads lines until the end of input or {"op":"quit"}; flushes each answer.
+    // {"op":"kill"} answers, then ends the process at once with kKilledStatus,
+    // closing nothing and flushing no store: as a phone killing the app.
     void run(std::istream& in, std::ostream& out);
 
     bool quitRequested() const { return quit_; }
 
+    static constexpr int kKilledStatus = 137;
+
 private:
     std::map<std::string, Handler> handlers_;
     bool quit_ = false;
+    bool killed_ = false;
 };
 
 // Helpers for op handlers reading their arguments.

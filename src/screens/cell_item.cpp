@@ -9,6 +9,7 @@
 #include "screens/popup_opener.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
+#include "state/settings_flush.h"
 
 void CellItem::awake() {
     // Close2 of the popup reads it: outside the stage it fades the background.
@@ -38,4 +39,5 @@ void CellItem::clearUnreadMark() {
     word.badge = false;
     if (auto* badge = gameObject().findChild("Badge")) badge->setActive(false);
     SaveDataBase::saveBadgeOff(word_id);
+    SettingsFlush::request(engine());
 }

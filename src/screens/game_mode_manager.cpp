@@ -9,6 +9,7 @@
 #include "engine/ui/toggle_group.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
+#include "state/settings_flush.h"
 
 const char* GameModeManager::helpText(bool japanese) {
     return japanese ? "※Hardにすると英単語\r\nアシスト機能がOFF" : "※When set to Hard, the English word assist function is off.";
@@ -41,6 +42,7 @@ void GameModeManager::OnClick() {
         SaveDataBase::saveGameMode(false);
         engine::Log::info(kHard);
     }
+    SettingsFlush::request(engine());
 }
 
 void GameModeManager::bind(engine::Toggle& toggle) {

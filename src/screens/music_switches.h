@@ -1,8 +1,8 @@
 #pragma once
 // The two stored switches of music and sound effects ("music_on",
 // "sound_on": 1 on, 0 off) and the music player's audio source, shared by the
-// player, the buttons and the sliders. Writes are not flushed here: the store
-// makes them durable at its next flush or when the app closes.
+// player, the buttons and the sliders. Writes are not flushed here: the
+// buttons and sliders ask for a settings flush after each change.
 #include <string_view>
 
 #include "engine/audio/audio_source.h"

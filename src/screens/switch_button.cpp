@@ -2,6 +2,7 @@
 
 #include "screens/music_switches.h"
 #include "screens/sprite_swapper.h"
+#include "state/settings_flush.h"
 
 namespace Brisel {
 
@@ -15,6 +16,7 @@ void SwitchButton::Toggle() {
     m_on = !m_on;
     apply(m_on);
     music_switches::store(storeKey_, m_on ? 1 : 0);
+    SettingsFlush::request(engine());
 }
 
 void SwitchButton::ToggleSprite() {

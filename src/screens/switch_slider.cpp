@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "screens/music_switches.h"
 #include "screens/switch_button.h"
+#include "state/settings_flush.h"
 
 namespace Brisel {
 
@@ -22,6 +23,7 @@ void SwitchSlider::switchToSliderValue() {
     const float value = m_slider->value();
     apply(value);
     music_switches::store(storeKey_, static_cast<int>(value));
+    SettingsFlush::request(engine());
     if (engine::GameObject* button = m_button.get())
         if (auto* toggle = button->getComponent<SwitchButton>()) toggle->ToggleSprite();
 }

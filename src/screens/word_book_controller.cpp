@@ -7,6 +7,7 @@
 #include "screens/cell_item.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
+#include "state/settings_flush.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void WordBookController::loadBook() {
         DataBase::NewWordBook = false;
         if (auto* mark = engine().find("NewIcon")) mark->setActive(false);
         SaveDataBase::SetBool(SaveDataBase::SAVE_NEW_WORDBOOK, DataBase::NewWordBook);
+        SettingsFlush::request(engine());
     }
 }
 
