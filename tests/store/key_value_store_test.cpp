@@ -192,18 +192,6 @@ void foreignSchema(const fs::path& file) {
     sqlite3_close(db);
 }
 
-// A store of many rows whose table pages are then overwritten with noise.
-void corruptPages(const fs::path& file) {
-    {
-        KeyValueStore store(file);
-        for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(40, 'x'));
-        store.flush();
-    }
-    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
-    f.seekp(3 * 4096);  // a whole leaf page of the table
-    for (int i = 0; i < 4096; ++i) f.put(static_cast<char>(i * 37 + 11));
-}
-
 class UnreadableStoreTest : public KeyValueStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableStoreTest, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
@@ -231,8 +219,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableStoreTest,
                          ::testing::Values(UnreadableCase{"NotADatabase", notADatabase},
-                                           UnreadableCase{"ForeignSchema", foreignSchema},
-                                           UnreadableCase{"CorruptPages", corruptPages}),
+                                           UnreadableCase{"ForeignSchema", foreignSchema}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One row that holds no value of its kind costs that row alone: every other
@@ -285,6 +272,49 @@ TEST_F(KeyValueStoreTest, ABadRowIsSetAsideAndEveryOtherRowIsKept) {
         EXPECT_TRUE(store.setAsideKeys().empty());
         EXPECT_EQ(store.getString("SAVE_STAR_LEVEL"), std::string(50, '0'));
         EXPECT_EQ(sideTable(file), std::string("SAVE_STAR_LEVEL=") + c.keptValue + ";");
+    }
+}
+
+// A damaged page costs the rows on it, not the store: the file is moved aside
+// whole, and every row that still reads back is carried into the new store.
+TEST_F(KeyValueStoreTest, ADamagedFileGivesUpOnlyTheRowsOnItsDamagedPages) {
+    constexpr int kRows = 400;
+    const auto valueOf = [](int i) { return "value " + std::to_string(i) + std::string(40, 'x'); };
+    for (int page : {3, 5, 9}) {  // the key index's root, a leaf of the table, a leaf of the index
+        SCOPED_TRACE("page " + std::to_string(page));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            KeyValueStore store(file);
+            for (int i = 0; i < kRows; ++i) store.setString("key" + std::to_string(i), valueOf(i));
+            store.setInt("SAVE_OPEN_LEVEL", 12);
+            ASSERT_TRUE(store.flush());
+        }
+        {
+            std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp((page - 1) * 4096);  // one whole page of noise
+            for (int i = 0; i < 4096; ++i) f.put(static_cast<char>(i * 37 + 11));
+        }
+        const std::string damaged = readAll(file);
+        Log::clear();
+        int recovered = 0;
+        {
+            KeyValueStore store(file);
+            ASSERT_TRUE(store.movedAside());
+            EXPECT_EQ(readAll(*store.movedAside()), damaged);
+            for (int i = 0; i < kRows; ++i) {
+                const std::string key = "key" + std::to_string(i);
+                if (!store.hasKey(key)) continue;
+                ++recovered;
+                EXPECT_EQ(store.getString(key), valueOf(i)) << key;
+            }
+            EXPECT_FALSE(store.hasPendingChanges()) << "what was recovered is written at once";
+        }
+        EXPECT_GE(recovered, kRows * 3 / 4) << "one page of noise holds far fewer rows than a quarter";
+        EXPECT_TRUE(Log::contains("recovered"));
+        KeyValueStore reopened(file);
+        EXPECT_FALSE(reopened.movedAside());
+        EXPECT_EQ(reopened.keys().size(), static_cast<size_t>(recovered) + reopened.hasKey("SAVE_OPEN_LEVEL"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/store/key_value_store.h"
 
-// Sections: SQLite helpers · open and validate · rows set aside · move aside · reads and writes · flush
+// Sections: SQLite helpers · open and validate · rows recovered from an unreadable
+// file · rows set aside · move aside · reads and writes · flush
 //
 // Journal: a rollback journal in TRUNCATE mode with synchronous=FULL. The
 // commit point of a flush is the journal truncated and synced, which survives
@@ -13,6 +14,8 @@
 
 #include <ctime>
 #include <limits>
+#include <map>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -77,6 +80,22 @@ bool pathExists(const fs::path& p) {
     return fs::exists(fs::symlink_status(p, ec));
 }
 
+// The value of a row read as (key, kind, int_value, text_value, ...); nothing
+// when it holds no value of its kind.
+std::optional<std::variant<int32_t, std::string>> valueOfRow(const Statement& row) {
+    sqlite3_stmt* s = row.get();
+    if (sqlite3_column_type(s, 0) == SQLITE_NULL || sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
+    const int kind = sqlite3_column_int(s, 1);
+    if (kind == kKindInt && sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(v);
+    } else if (kind == kKindString && sqlite3_column_type(s, 3) == SQLITE_TEXT) {
+        return row.text(3);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // ---- open and validate ------------------------------------------------------
@@ -110,6 +129,67 @@ void KeyValueStore::openFile() {
         Log::error("preference store " + file_.string() + " cannot be created (" + again +
                    "); settings and progress are kept in memory only");
     }
+    recoverRows(*movedAside_);
+}
+
+// ---- rows recovered from an unreadable file -------------------------------------
+
+// A damaged file often holds most of its rows on sound pages: each one that
+// still reads back with a value of its kind is carried into the new store,
+// so a damaged page costs only the rows on it. The table is read in rowid
+// order, resuming past a page that fails, and the key index serves the rows
+// the table scan cannot reach.
+void KeyValueStore::recoverRows(const fs::path& aside) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(aside.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(raw);
+        return;
+    }
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    std::map<std::string, Value> found;
+    const auto take = [&](const Statement& row) {
+        if (auto value = valueOfRow(row)) found.emplace(row.text(0), std::move(*value));
+    };
+
+    Statement byRowid(db.get(), "SELECT key, kind, int_value, text_value, rowid FROM prefs WHERE rowid > ? ORDER BY rowid");
+    sqlite3_int64 after = 0;  // the store's rowids start at 1
+    sqlite3_int64 skip = 1;
+    // after a failed step the scan resumes further on, each time twice as far
+    // (the key index below finds what is skipped); the tries are bounded, so a
+    // ruined file is quick
+    for (int tries = 0; byRowid.ok() && tries < 62; ++tries) {
+        sqlite3_reset(byRowid.get());
+        sqlite3_bind_int64(byRowid.get(), 1, after);
+        int rc;
+        while ((rc = sqlite3_step(byRowid.get())) == SQLITE_ROW) {
+            take(byRowid);
+            after = sqlite3_column_int64(byRowid.get(), 4);
+            skip = 1;
+        }
+        if (rc == SQLITE_DONE || after > std::numeric_limits<sqlite3_int64>::max() - skip) break;
+        after += skip;
+        skip *= 2;
+    }
+    Statement keys(db.get(), "SELECT key FROM prefs ORDER BY key");
+    Statement byKey(db.get(), "SELECT key, kind, int_value, text_value FROM prefs WHERE key = ?");
+    while (keys.ok() && byKey.ok() && sqlite3_step(keys.get()) == SQLITE_ROW) {
+        const std::string key = keys.text(0);
+        if (found.count(key)) continue;
+        sqlite3_reset(byKey.get());
+        byKey.bindText(1, key);
+        if (sqlite3_step(byKey.get()) == SQLITE_ROW) take(byKey);
+    }
+    if (found.empty()) return;
+
+    size_t carried = 0;
+    for (auto& [key, value] : found) {
+        if (values_.count(key)) continue;
+        set(key, std::move(value));
+        ++carried;
+    }
+    const bool kept = flush();
+    Log::warning("preference store " + file_.string() + ": recovered " + std::to_string(carried) + " rows from " +
+                 aside.string() + (kept ? "" : ", in memory only until a flush succeeds"));
 }
 
 // Opens the file and loads every row; false (with a reason) when it cannot be used.
@@ -166,25 +246,15 @@ bool KeyValueStore::tryLoad(std::string& reason) {
     std::vector<std::pair<sqlite3_int64, std::string>> badRows;  // rowid, key
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         sqlite3_stmt* s = rows.get();
-        std::string key = rows.text(0);
         if (sqlite3_column_type(s, 0) == SQLITE_NULL) {
             badRows.emplace_back(sqlite3_column_int64(s, 4), "(no key)");
             continue;
         }
-        int kind = sqlite3_column_int(s, 1);
-        if (sqlite3_column_type(s, 1) == SQLITE_INTEGER && kind == kKindInt &&
-            sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
-            sqlite3_int64 v = sqlite3_column_int64(s, 2);
-            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
-                values_[key] = static_cast<int32_t>(v);
-                continue;
-            }
-        } else if (sqlite3_column_type(s, 1) == SQLITE_INTEGER && kind == kKindString &&
-                   sqlite3_column_type(s, 3) == SQLITE_TEXT) {
-            values_[key] = rows.text(3);
+        if (auto value = valueOfRow(rows)) {
+            values_[rows.text(0)] = std::move(*value);
             continue;
         }
-        badRows.emplace_back(sqlite3_column_int64(s, 4), std::move(key));
+        badRows.emplace_back(sqlite3_column_int64(s, 4), rows.text(0));
     }
     if (rc != SQLITE_DONE) {
         reason = sqlite3_errmsg(db_);

@@ -10,7 +10,8 @@
 // the int kind, an unknown kind) costs that row alone: it is moved into the
 // side table prefs_set_aside of the same file, logged, and read as absent.
 // A file that cannot be read (not a database, corrupt, foreign schema) is
-// moved aside, never deleted, and the store starts empty. If no file can be
+// moved aside, never deleted, and the store starts again with every row that
+// can still be read from it. If no file can be
 // used at all the store still works, in memory only, and every flush fails.
 #include <cstdint>
 #include <filesystem>
@@ -70,6 +71,7 @@ private:
     bool tryLoad(std::string& reason);
     void moveAside(const std::string& reason);
     void setAside(long long rowid, const std::string& key);
+    void recoverRows(const std::filesystem::path& aside);
     void closeDb();
     void set(std::string_view key, Value value);
     const Value* find(std::string_view key) const;
