@@ -9,6 +9,7 @@
 void BlockData::awake() {
     picture_ = getComponent<engine::SpriteRenderer>();
     letter_ = gameObject().getComponentInChildren<engine::WorldText>(true);
+    if (auto* t = letter_.get()) letterSize_ = t->characterSize();
     liner_ = getComponent<Liner>();
 }
 
@@ -33,7 +34,13 @@ void BlockData::show(int index) {
 }
 
 void BlockData::setLetterText(const std::string& text) {
-    if (auto* t = letter_.get()) t->setText(text);
+    auto* t = letter_.get();
+    if (!t) return;
+    t->setText(text);
+    // A text of several letters ("QU") shrinks to stay inside the block.
+    size_t characters = 0;
+    for (char c : text) characters += (c & 0xC0) != 0x80;
+    t->setCharacterSize(characters > 1 ? letterSize_ * 1.5f / static_cast<float>(characters) : letterSize_);
 }
 
 void BlockData::setup(BlockType type, const std::string& alphabet, bool selected, int32_t x, int32_t y) {

@@ -66,5 +66,6 @@ private:
 
     engine::Handle<engine::SpriteRenderer> picture_;
     engine::Handle<engine::WorldText> letter_;
+    float letterSize_ = 1;  // the template's character size, for one letter
     engine::Handle<Liner> liner_;
 };

@@ -2,7 +2,66 @@
 
 // Sections: construction · cells · falling and rescue · advance · play-time queries
 
+#include <algorithm>
 #include <string>
+
+#include "stage/layout_cell.h"
+
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool rulesWordOut(char c) {
+    return c == ' ' || c == '.' || c == '/' || c == '[' || c == ']' || c == '-' || c == '\'' || (c >= '0' && c <= '9');
+}
+
+// Does `word` from `at` on begin with `piece` (upper case), case ignored?
+bool startsWith(std::string_view word, size_t at, std::string_view piece) {
+    if (word.size() - at < piece.size()) return false;
+    for (size_t i = 0; i < piece.size(); ++i)
+        if (upper(word[at + i]) != piece[i]) return false;
+    return true;
+}
+
+// Backtracking split of word[at..] into the blocks left; pieces are tried
+// before single letters, and only where their text begins.
+bool spellFrom(std::string_view word, size_t at, LetterCounts& letters, std::vector<int>& pieces,
+               const BlockLetters& blocks, Spelling& out) {
+    if (at == word.size()) return true;
+    const char ch = upper(word[at]);
+    if (rulesWordOut(ch)) return false;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = blocks.pieces[i].first;
+        if (pieces[i] == 0 || piece.empty() || !startsWith(word, at, piece)) continue;
+        --pieces[i];
+        out.push_back(26 + static_cast<int>(i));
+        if (spellFrom(word, at + piece.size(), letters, pieces, blocks, out)) return true;
+        out.pop_back();
+        ++pieces[i];
+    }
+    if (ch < 'A' || ch > 'Z') return spellFrom(word, at + 1, letters, pieces, blocks, out);  // passed over
+    int& left = letters[static_cast<size_t>(ch - 'A')];
+    if (left == 0) return false;
+    --left;
+    out.push_back(ch - 'A');
+    if (spellFrom(word, at + 1, letters, pieces, blocks, out)) return true;
+    out.pop_back();
+    ++left;
+    return false;
+}
+
+}  // namespace
+
+void BlockLetters::addPiece(std::string_view text) {
+    std::string key(text);
+    for (char& c : key) c = upper(c);
+    for (auto& [piece, count] : pieces)
+        if (piece == key) {
+            ++count;
+            return;
+        }
+    pieces.emplace_back(std::move(key), 1);
+}
 
 // ---- construction -------------------------------------------------------------
 
@@ -28,26 +87,38 @@ Loaded<BoardModel> BoardModel::fromLayout(const StageLayout& layout, const Lette
                                 std::to_string(kMaxColumns)};
 
     BoardModel board(columns, rows);
+    std::vector<std::string> texts;
     for (int line = 0; line < rows; ++line) {
         const int y = rows - 1 - line;
         for (int x = 0; x < columns; ++x) {
-            const std::string& code = layout.cell(line, x);
-            if (code == "-") continue;  // no cell: neither shape nor block
-            board.setMask(x, y, true);
-            if (code == "+") continue;  // shape only
-            if (code == "*" || code == "#" || code == "$") {
-                board.setCell(x, y, BoardCell::Animal(code == "*" ? 1 : code == "#" ? 2 : 3));
-            } else if (code == "?") {
-                board.setCell(x, y, BoardCell::Letter(LetterBag::draw(random)));
-            } else if (code.size() == 1 && code[0] >= 'A' && code[0] <= 'Z') {
-                board.setCell(x, y, BoardCell::Letter(code[0]));
-            } else {
-                return ContentError{std::string(file), line + 1,
-                                    "cell " + std::to_string(x + 1) + " is '" + code +
-                                        "': use a capital A-Z, * # $ (animals), - (no cell), + (empty) or ?"};
+            const LayoutCell code = LayoutCell::of(layout.cell(line, x));
+            switch (code.kind) {
+                case LayoutCell::Kind::NoCell: continue;  // neither shape nor block
+                case LayoutCell::Kind::Empty: board.setMask(x, y, true); continue;
+                case LayoutCell::Kind::Animal:
+                    board.setMask(x, y, true);
+                    board.setCell(x, y, BoardCell::Animal(code.slot));
+                    continue;
+                case LayoutCell::Kind::RandomLetter:
+                    board.setMask(x, y, true);
+                    board.setCell(x, y, BoardCell::Letter(LetterBag::draw(random)));
+                    continue;
+                case LayoutCell::Kind::Block: break;
             }
+            board.setMask(x, y, true);
+            const std::string& t = code.text;
+            const char first = upper(t[0]);
+            BoardCell cell = BoardCell::Letter(first >= 'A' && first <= 'Z' ? first : 0);
+            cell.piece = t.size() != 1 || cell.letter == 0;
+            if (t.size() != 1 || t[0] != first || cell.piece) {  // not a single capital: the text is kept
+                auto known = std::find(texts.begin(), texts.end(), t);
+                if (known == texts.end()) known = texts.insert(texts.end(), t);
+                cell.text = static_cast<uint16_t>(known - texts.begin() + 1);  // at most one a cell
+            }
+            board.setCell(x, y, cell);
         }
     }
+    board.texts_ = std::make_shared<const std::vector<std::string>>(std::move(texts));
     board.setUnderGround(rows - board.DefaultBlockHeight());
     return board;
 }
@@ -59,6 +130,12 @@ void BoardModel::setUnderGround(int rows) {
 }
 
 // ---- cells --------------------------------------------------------------------
+
+std::string BoardModel::text(const BoardCell& cell) const {
+    if (!cell.isLetter()) return {};
+    if (cell.text == 0 || !texts_ || cell.text > texts_->size()) return std::string(1, cell.letter);
+    return (*texts_)[cell.text - 1u];
+}
 
 void BoardModel::setCell(int x, int y, BoardCell cell) {
     if (inGrid(x, y)) cells_[cellIndex(x, y)] = cell;
@@ -166,9 +243,18 @@ LetterCounts BoardModel::letterCounts() const {
     for (int x = 0; x < columns_; ++x)
         for (int y = activeBlockHeight_; y < rows_; ++y) {
             const BoardCell& c = cell(x, y);
-            if (c.isLetter() && c.letter >= 'A' && c.letter <= 'Z') ++counts[static_cast<size_t>(c.letter - 'A')];
+            if (c.isSingleLetter()) ++counts[static_cast<size_t>(c.letter - 'A')];
         }
     return counts;
+}
+
+BlockLetters BoardModel::blockLetters() const {
+    BlockLetters blocks;
+    blocks.letters = letterCounts();
+    for (int x = 0; x < columns_; ++x)
+        for (int y = activeBlockHeight_; y < rows_; ++y)
+            if (const BoardCell& c = cell(x, y); c.isLetter() && !c.isSingleLetter()) blocks.addPiece(text(c));
+    return blocks;
 }
 
 int BoardModel::animalCount() const {
@@ -195,13 +281,22 @@ int BoardModel::wordPoints(int letters) { return 50 * (1 + letters * (letters - 
 bool BoardModel::fitsLetterBudget(std::string_view word, const LetterCounts& counts) {
     LetterCounts left = counts;
     for (char ch : word) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        ch = upper(ch);
         if (ch >= 'A' && ch <= 'Z') {
             if (--left[static_cast<size_t>(ch - 'A')] < 0) return false;
-        } else if (ch == ' ' || ch == '.' || ch == '/' || ch == '[' || ch == ']' || ch == '-' || ch == '\'' ||
-                   (ch >= '0' && ch <= '9')) {
+        } else if (rulesWordOut(ch)) {
             return false;
         }
     }
+    return true;
+}
+
+bool BoardModel::fitsLetterBudget(std::string_view word, const BlockLetters& blocks, Spelling* spelling) {
+    LetterCounts letters = blocks.letters;
+    std::vector<int> pieces;
+    for (const auto& [piece, count] : blocks.pieces) pieces.push_back(count);
+    Spelling out;
+    if (!spellFrom(word, 0, letters, pieces, blocks, out)) return false;
+    if (spelling) *spelling = std::move(out);
     return true;
 }

@@ -20,8 +20,11 @@
 //   wordPoints / fitsLetterBudget                       points of a word, word-assist budget
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "stage/letter_bag.h"
@@ -32,16 +35,26 @@ struct BoardCell {
     enum class Kind : uint8_t { None, Letter, Animal };
 
     Kind kind = Kind::None;
-    char letter = 0;     // 'A'..'Z' on a letter block
+    // A letter block's letter 'A'..'Z' in capitals: the first letter of its
+    // text (0 when that is no letter A-Z). A letter key picks the block by it.
+    char letter = 0;
     int8_t slot = 0;     // animal kind slot: 1 "*", 2 "#", 3 "$"
     bool death = false;  // an animal that has reached the rescue row
+    // 0: the block shows its letter in capitals; else the number of its text
+    // in the board's table of cell texts ("QU", "a"; BoardModel::text).
+    uint16_t text = 0;
+    // The text is not one letter: it joins a word only whole, never as its
+    // letters one by one ("QU", "3").
+    bool piece = false;
 
-    static BoardCell Letter(char c) { return {Kind::Letter, c, 0, false}; }
-    static BoardCell Animal(int s) { return {Kind::Animal, 0, static_cast<int8_t>(s), false}; }
+    static BoardCell Letter(char c) { return {Kind::Letter, c, 0, false, 0, false}; }
+    static BoardCell Animal(int s) { return {Kind::Animal, 0, static_cast<int8_t>(s), false, 0, false}; }
 
     bool empty() const { return kind == Kind::None; }
     bool isLetter() const { return kind == Kind::Letter; }
     bool isAnimal() const { return kind == Kind::Animal; }
+    // A block of one letter A-Z, shown in either case.
+    bool isSingleLetter() const { return kind == Kind::Letter && !piece && letter >= 'A' && letter <= 'Z'; }
     bool operator==(const BoardCell&) const = default;
 };
 
@@ -61,6 +74,20 @@ struct BoardMove {
 
 using LetterCounts = std::array<int, 26>;  // index 0 = 'A'
 
+// What a set of blocks can spell: blocks of one letter by that letter, and
+// the other blocks (a text such as "QU") by their upper-case text.
+struct BlockLetters {
+    LetterCounts letters{};
+    std::vector<std::pair<std::string, int>> pieces;  // upper-case text, blocks showing it
+
+    void addPiece(std::string_view text);
+    bool operator==(const BlockLetters&) const = default;
+};
+
+// How a word is spelled from blocks, one entry a block in tap order:
+// 0-25 a block of the letter 'A' + entry, 26 + i a block of pieces[i].
+using Spelling = std::vector<int>;
+
 class BoardModel {
 public:
     static constexpr int kShownRows = 7;        // rows above ground at the start
@@ -70,11 +97,10 @@ public:
     // the most the screen shows whole.
     static constexpr int kMaxColumns = 8;
 
-    // Decodes a layout: "*" "#" "$" animals of slots 1-3, "-" no cell, "+" an
-    // empty cell of the board, "?" a letter from the bag (drawn line by line
-    // from the top, left to right), a capital A-Z a letter block. Errors name
-    // the file and line: any other code, more rows than the shape grid can lift,
-    // or more columns than the screen shows.
+    // Decodes a layout cell by cell as LayoutCell reads them: "?" letters are
+    // drawn line by line from the top, left to right. Errors name the file
+    // and line: more rows than the shape grid can lift, or more columns than
+    // the screen shows.
     static Loaded<BoardModel> fromLayout(const StageLayout& layout, const LetterBag::UniformInt& random,
                                          std::string_view file);
 
@@ -92,6 +118,8 @@ public:
     bool hasMask(int x, int y) const {  // y may reach into the spare rows
         return x >= 0 && x < columns_ && y >= 0 && y < maskRows() && masks_[maskIndex(x, y)] != 0;
     }
+    // The text a letter block shows and adds to a word, as the layout wrote it.
+    std::string text(const BoardCell& cell) const;
     void setCell(int x, int y, BoardCell cell);
     void removeCell(int x, int y) { setCell(x, y, BoardCell{}); }
 
@@ -117,8 +145,10 @@ public:
     Settled settle();
 
     bool tappable(int x, int y) const;
-    // Letters on the tappable rows (ActiveBlockHeight to the top).
+    // Blocks of one letter on the tappable rows (ActiveBlockHeight to the top).
     LetterCounts letterCounts() const;
+    // All letter blocks on the tappable rows, those of other texts included.
+    BlockLetters blockLetters() const;
     int animalCount() const;
     // The drop's target: the first empty cell with shape, rows from the floor
     // up and columns from 0 within a row.
@@ -132,6 +162,10 @@ public:
     // the counts; a space, ".", "/", "[", "]", "-", "'" or a digit rules the
     // word out; other characters are passed over.
     static bool fitsLetterBudget(std::string_view word, const LetterCounts& counts);
+    // The same test when some blocks hold several letters: the word must
+    // split into the blocks' texts (case ignored), each block used once.
+    // Fills `spelling` with one way when it does.
+    static bool fitsLetterBudget(std::string_view word, const BlockLetters& blocks, Spelling* spelling = nullptr);
 
 private:
     static constexpr BoardCell kNoCell{};
@@ -154,4 +188,7 @@ private:
     int deathBlockHeight_ = 0;
     std::vector<BoardCell> cells_;  // [x][y]
     std::vector<uint8_t> masks_;    // [x][y], rows_ + 20 rows per column
+    // The layout's block texts other than single capitals; BoardCell::text - 1
+    // indexes it. Shared: copies of a board (the level checker's search) keep it.
+    std::shared_ptr<const std::vector<std::string>> texts_;
 };

@@ -54,11 +54,14 @@ void CanWordController::update() {
 }
 
 void CanWordController::CopyCanAlphabet(const std::array<int32_t, 26>& str) { can_alphabet = str; }
+void CanWordController::CopyCanPieces(const std::vector<std::pair<std::string, int>>& pieces) { can_pieces = pieces; }
 
 int CanWordController::CountWords(StageDictionary& dictionary, std::string_view eigostr,
-                                  const std::array<int32_t, 26>& counts, const IgnoreWords::Set& ignore) {
-    LetterCounts budget{};
-    std::copy(counts.begin(), counts.end(), budget.begin());
+                                  const std::array<int32_t, 26>& counts, const IgnoreWords::Set& ignore,
+                                  const std::vector<std::pair<std::string, int>>& pieces) {
+    BlockLetters budget;
+    std::copy(counts.begin(), counts.end(), budget.letters.begin());
+    budget.pieces = pieces;
     int count = 0;
     std::string last;
     bool haveLast = false;
@@ -91,7 +94,7 @@ void CanWordController::CheckPotentialWords(const std::string& eigostr) {
         stage_view::setLabel(gameObject(), "");
         return;
     }
-    const int count = sqlDB ? CountWords(*sqlDB, eigostr, can_alphabet, ignore_word) : 0;
+    const int count = sqlDB ? CountWords(*sqlDB, eigostr, can_alphabet, ignore_word, can_pieces) : 0;
     engine::Log::info("マッチ数:" + std::to_string(count));
     if (!DataBase::GameMode_Easy) return;
     stage_view::setLabel(gameObject(), CountText(count, DataBase::LangJapanese));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -25,6 +26,8 @@ public:
     // Left empty by the scene, it is found on creation under "EigoButton".
     engine::ObjectHandle nowEigoTextObj;
     std::array<int32_t, 26> can_alphabet{};
+    // Blocks of several letters ("QU") by upper-case text: a word uses them only whole.
+    std::vector<std::pair<std::string, int>> can_pieces;
     std::unique_ptr<StageDictionary> sqlDB;
     IgnoreWords::Set ignore_word;
 
@@ -32,12 +35,14 @@ public:
     ~CanWordController() override;
 
     void CopyCanAlphabet(const std::array<int32_t, 26>& str);
+    void CopyCanPieces(const std::vector<std::pair<std::string, int>>& pieces);
     void CheckPotentialWords(const std::string& eigostr);
 
     // The count for a selection: words from the prefix scan that pass the
     // assist's tests, stopping at kCountLimit. Writes one log line per word counted.
     static int CountWords(StageDictionary& dictionary, std::string_view eigostr,
-                          const std::array<int32_t, 26>& counts, const IgnoreWords::Set& ignore);
+                          const std::array<int32_t, 26>& counts, const IgnoreWords::Set& ignore,
+                          const std::vector<std::pair<std::string, int>>& pieces = {});
     // The label's text for a count.
     static std::string CountText(int count, bool japanese);
 

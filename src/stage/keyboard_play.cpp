@@ -1,17 +1,26 @@
 #include "stage/keyboard_play.h"
 
+#include <cctype>
+
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "stage/block_data.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
 
+namespace {
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
 BlockData* KeyboardPlay::blockForLetter(PuzzleMain& stage, char letter) {
-    const std::string wanted(1, letter);
+    // A block is picked by the first letter of its text, in either case: Q picks "QU".
     for (int y = stage.ActiveBlockHeight; y < stage.rowLength; ++y) {
         for (int x = 0; x < stage.columnLength; ++x) {
             BlockData* block = stage.PuzzleData(x, y).get();
-            if (block && block->blockType == BlockType::ALPHABET && !block->Selected && block->Alphabet == wanted)
+            if (block && block->blockType == BlockType::ALPHABET && !block->Selected && !block->Alphabet.empty() &&
+                upper(block->Alphabet[0]) == upper(letter))
                 return block;
         }
     }

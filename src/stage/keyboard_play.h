@@ -1,6 +1,7 @@
 #pragma once
 // Playing with a keyboard on the desktop: a letter key selects a tappable
-// block showing that letter (the lowest row first, then the leftmost),
+// block whose text begins with that letter, in either case (the lowest row
+// first, then the leftmost),
 // Backspace takes back the last letter, Enter presses the word button and
 // Escape presses the pause button. Keys follow the same gates as touches.
 #include "engine/core/component.h"

@@ -183,7 +183,7 @@ void PuzzleMain::stageMaker(const std::string& filename) {
         for (int y = 0; y < rowLength; ++y) {
             const BoardCell& c = board_->cell(x, y);
             stageData(x, y) = c.isAnimal()   ? "neko" + std::to_string(c.slot)
-                              : c.isLetter() ? std::string(1, c.letter)
+                              : c.isLetter() ? board_->text(c)
                                              : std::string();
         }
 
@@ -251,7 +251,7 @@ void PuzzleMain::buildBlocks(const std::array<int32_t, 3>& kinds) {
                 count += 1;
                 StatusData->AnimalSum += 1;
             } else {
-                block->setup(BlockType::ALPHABET, std::string(1, c.letter), false, x, y);
+                block->setup(BlockType::ALPHABET, board_->text(c), false, x, y);
                 block->gameObject().setName("Block");
             }
         }

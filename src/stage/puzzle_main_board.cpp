@@ -193,13 +193,17 @@ void PuzzleMain::DropBlockButton() {
 
 void PuzzleMain::CheckPotentialPuzzle() {
     can_alphabet.fill(0);
+    BlockLetters blocks;
     if (board_) {
-        const LetterCounts counts = board_->letterCounts();
-        std::copy(counts.begin(), counts.end(), can_alphabet.begin());
+        blocks = board_->blockLetters();
+        std::copy(blocks.letters.begin(), blocks.letters.end(), can_alphabet.begin());
     }
     for (int i = 0; i < 26; ++i)
         engine::Log::info(std::string(1, static_cast<char>('A' + i)) + ":" + std::to_string(can_alphabet[size_t(i)]));
     if (!DataBase::GameMode_Easy) return;
     if (auto* label = engine().find("CanWordText"))
-        if (auto* assist = label->getComponent<CanWordController>()) assist->CopyCanAlphabet(can_alphabet);
+        if (auto* assist = label->getComponent<CanWordController>()) {
+            assist->CopyCanAlphabet(can_alphabet);
+            assist->CopyCanPieces(blocks.pieces);
+        }
 }

@@ -49,7 +49,8 @@ void PuzzleMain::TapBlockRule(BlockData& block) {
         stage_view::playOwnSound(block.gameObject());
         last->ChangeBlock(false, false);
         PuzzleDataList.pop_back();
-        if (!EigoText.empty()) EigoText.pop_back();
+        // the block's whole text goes: "QU" is one block
+        EigoText.resize(EigoText.size() - std::min(EigoText.size(), block.Alphabet.size()));
         showWord();
         EigoJudgement();
         return;

@@ -81,20 +81,53 @@ TEST(BoardModel, QuestionCellsDrawFromTheBagLineByLineFromTheTop) {
     EXPECT_EQ(b.cell(1, 0).letter, 'B');
 }
 
-TEST(BoardModel, MalformedCellsAndTooManyRowsAreContentErrors) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"A,b,\nC,D,", "CSV/x line 1: cell 2 is 'b': use a capital A-Z, * # $ (animals), - (no cell), + (empty) or ?"},
-        {"A,B,\nC,,", "CSV/x line 2: cell 2 is '': use a capital A-Z, * # $ (animals), - (no cell), + (empty) or ?"},
-        {"A,B,\nCD,E,", "CSV/x line 2: cell 1 is 'CD': use a capital A-Z, * # $ (animals), - (no cell), + (empty) or ?"},
+TEST(BoardModel, EveryCellTextBuildsWhatItSays) {
+    struct Case {
+        const char* cell;
+        const char* built;  // "none", "empty", "animal 1".."animal 3", or the block's text
+        char key = 0;       // the letter a key picks the block by
+        bool piece = false;
     };
-    for (const auto& [text, message] : cases) {
-        auto layout = StageLayout::parse(text, "CSV/x");
-        ASSERT_TRUE(layout);
-        auto board = BoardModel::fromLayout(layout.value(), noDraw, "CSV/x");
-        ASSERT_FALSE(board) << text;
-        EXPECT_EQ(board.error().text(), message);
+    const Case cases[] = {
+        {"A", "A", 'A'},         {"a", "a", 'A'},        {"QU", "QU", 'Q', true}, {"qu", "qu", 'Q', true},
+        {"Th", "Th", 'T', true}, {" B ", "B", 'B'},      {"\tqu ", "qu", 'Q', true}, {"3", "3", 0, true},
+        {"-", "none"},           {"", "none"},           {"  ", "none"},          {" - ", "none"},
+        {"+", "empty"},          {" + ", "empty"},       {"*", "animal 1"},       {" # ", "animal 2"},
+        {"$", "animal 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.cell + "'");
+        BoardModel b = build((std::string(c.cell) + ",").c_str());
+        const BoardCell& cell = b.cell(0, 0);
+        std::string built = cell.isLetter()   ? b.text(cell)
+                            : cell.isAnimal() ? "animal " + std::to_string(cell.slot)
+                            : b.hasMask(0, 0) ? "empty"
+                                              : "none";
+        EXPECT_EQ(built, c.built);
+        if (!cell.isLetter()) continue;
+        EXPECT_EQ(cell.letter, c.key);
+        EXPECT_EQ(cell.piece, c.piece);
+        EXPECT_TRUE(b.tappable(0, 0));
     }
+}
 
+TEST(BoardModel, BlocksOfSeveralLettersCountWholeAndSurviveFallsAndCopies) {
+    BoardModel b = build("QU,a,\n+,QU,\nE,+,");
+    const BlockLetters blocks = b.blockLetters();
+    EXPECT_EQ(blocks.letters[0], 1) << "a lower-case a counts as an A";
+    EXPECT_EQ(blocks.letters[4], 1);
+    EXPECT_EQ(blocks.letters[static_cast<size_t>('Q' - 'A')], 0) << "QU lends no lone Q";
+    EXPECT_EQ(blocks.pieces, (std::vector<std::pair<std::string, int>>{{"QU", 2}}));
+
+    b.removeCell(0, 0);
+    b.gravityPass();
+    BoardModel copy = b;
+    EXPECT_EQ(copy.text(copy.cell(0, 0)), "QU") << "the text moves with its block";
+    EXPECT_EQ(copy.text(copy.cell(1, 0)), "QU");
+    EXPECT_EQ(copy.text(copy.cell(1, 1)), "a");
+}
+
+TEST(BoardModel, MoreRowsThanTheShapeGridLiftsAreAContentError) {
     std::string tall;
     for (int i = 0; i < 28; ++i) tall += i ? "\nA," : "A,";
     auto layout = StageLayout::parse(tall, "CSV/x");
@@ -293,6 +326,19 @@ TEST(BoardModel, WordPointsAndLetterBudget) {
         {"ca-t", false}, {"cat's", false}, {"c4t", false}, {"ca t", false}, {"cat\xc3\xa9", true},
     };
     for (auto [w, fits] : words) EXPECT_EQ(BoardModel::fitsLetterBudget(w, counts), fits) << w;
+
+    // With blocks of several letters the word must split into whole blocks.
+    BlockLetters blocks;
+    for (char c : std::string("EENIT")) ++blocks.letters[static_cast<size_t>(c - 'A')];
+    blocks.addPiece("qu");
+    const std::pair<const char*, bool> pieceWords[] = {
+        {"queen", true}, {"quit", true},   {"quite", true}, {"tie", true},      {"quilt", false},
+        {"quote", false}, {"tuque", false}, {"equ", true}, {"qu-it", false},   {"Quin", true},
+    };
+    for (auto [w, fits] : pieceWords) EXPECT_EQ(BoardModel::fitsLetterBudget(w, blocks), fits) << w;
+    Spelling spelling;
+    ASSERT_TRUE(BoardModel::fitsLetterBudget("quite", blocks, &spelling));
+    EXPECT_EQ(spelling, (Spelling{26, 'I' - 'A', 'T' - 'A', 'E' - 'A'})) << "QU, then I, T, E";
 }
 
 TEST(LetterBag, WeightsMatchTheTable) {

@@ -118,6 +118,26 @@ TEST(LevelChecker, ReplayCatchesLinesThatBreakTheRules) {
     EXPECT_NE(LevelSolver::replay(start, goals, wrongScore), "");
 }
 
+TEST(LevelChecker, BlocksOfSeveralLettersAndLowerCaseOnesPlayAsTheStageTakesThem) {
+    const auto words = wordsOf({"quit", "dog", "it", "tug"});
+    const LevelSolver solver(words);
+    const BoardModel start = boardOf("+,*,+,\nQU,i,T,\nD,O,G,");
+    const StageGoals goals{2, 4, 0};
+    SolveResult result = solver.solve(start, goals, SolverLimits{});
+    ASSERT_TRUE(result.cleared());
+    const PlayLine& line = *result.fastest;
+    ASSERT_EQ(line.plays.size(), 2u);
+    EXPECT_EQ(line.plays[0].word, "quit");
+    EXPECT_EQ(line.plays[0].cells, (std::vector<CellPos>{{0, 1}, {1, 1}, {2, 1}})) << "QU is one tap";
+    EXPECT_EQ(line.score, 350 + 200 + 300) << "points count the word's letters, not its blocks";
+    EXPECT_EQ(LevelSolver::replay(start, goals, line), "");
+    EXPECT_EQ(line.letterMissionWord(4), "quit");
+
+    PlayLine short_ = line;
+    short_.plays[0].cells.pop_back();
+    EXPECT_EQ(LevelSolver::replay(start, goals, short_), "'quit' taps blocks that spell QUI");
+}
+
 // The cat sits on one random letter beside an A: two-letter words with A free it.
 constexpr const char* kRandomLevel = "*,+,\n?,A,";
 
@@ -155,7 +175,6 @@ TEST(LevelChecker, ContentFaultsNameTheFileAndLine) {
         {"*,+,\nC,A,\n-,T,", rowOf(5),
          "CSV/stage99 line 1: the animal in cell 1 can never reach the rescue row"},
         {"C,A,T,\nD,O,G,", rowOf(5), "CSV/stage99: no animal to rescue"},
-        {"*,+,\nC,a,", rowOf(5), "CSV/stage99 line 2: cell 2 is 'a'"},
         {"*,+,\nC,A,", rowOf(0), "CSV/StageListData line 100: hand (moves) must be above 0"},
         {"*,+,\nC,A,", untimedWithoutTime, "CSV/StageListData line 100: time must be above 0"},
     };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/random.h"
+#include "stage/layout_cell.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::string wordsOf(const PlayLine& line, bool withCells) {
 bool hasQuestionCells(const StageLayout& layout) {
     for (int line = 0; line < layout.rowLength(); ++line)
         for (int x = 0; x < layout.columnLength(); ++x)
-            if (layout.cell(line, x) == "?") return true;
+            if (LayoutCell::of(layout.cell(line, x)).kind == LayoutCell::Kind::RandomLetter) return true;
     return false;
 }
 

@@ -25,6 +25,12 @@ struct Features {
 
 bool floorHasShape(const BoardModel& b, int x) { return b.hasMask(x, b.floorRow()); }
 
+std::string upperCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 Features featuresOf(const BoardModel& b) {
     Features f;
     const int cols = b.columnLength(), rows = b.rowLength();
@@ -68,10 +74,23 @@ double progressOf(const Features& f, const BoardModel& b, int rescued) {
 // ---- choosing blocks ----------------------------------------------------------
 
 // The tappable blocks of each letter, best first: those under the animal
-// nearest its rescue, then those that free the top row, then any, from the top down.
-using CellsByLetter = std::array<std::vector<int>, 26>;
+// nearest its rescue, then those that free the top row, then any, from the top
+// down. Blocks of several letters ("QU") are ranked the same way under their
+// text, in the order of the board's BlockLetters pieces.
+struct RankedCells {
+    std::array<std::vector<int>, 26> letters;
+    std::vector<std::vector<int>> pieces;
+};
 
-CellsByLetter rankCells(const BoardModel& b, const Features& f) {
+int pieceIndex(const BlockLetters& blocks, std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (size_t i = 0; i < blocks.pieces.size(); ++i)
+        if (blocks.pieces[i].first == text) return static_cast<int>(i);
+    return -1;
+}
+
+RankedCells rankCells(const BoardModel& b, const Features& f, const BlockLetters& blocks) {
     const int cols = b.columnLength();
     std::vector<std::pair<long, int>> ranked;  // (rank, cell index)
     for (int y = b.rowLength() - 1; y >= b.ActiveBlockHeight(); --y)
@@ -83,20 +102,35 @@ CellsByLetter rankCells(const BoardModel& b, const Features& f) {
             ranked.emplace_back(rank, static_cast<int>(i));
         }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    CellsByLetter out;
-    for (auto [rank, i] : ranked) out[static_cast<size_t>(b.cell(i % cols, i / cols).letter - 'A')].push_back(i);
+    RankedCells out;
+    out.pieces.resize(blocks.pieces.size());
+    for (auto [rank, i] : ranked) {
+        const BoardCell& c = b.cell(i % cols, i / cols);
+        if (c.isSingleLetter()) {
+            out.letters[static_cast<size_t>(c.letter - 'A')].push_back(i);
+        } else if (const int k = pieceIndex(blocks, b.text(c)); k >= 0) {
+            out.pieces[static_cast<size_t>(k)].push_back(i);
+        }
+    }
     return out;
 }
 
-std::vector<CellPos> chooseCells(const CellsByLetter& cells, int cols, const CandidateWord& w) {
+// The blocks that spell the word: by its spelling when the board holds blocks
+// of several letters, else letter by letter.
+std::vector<CellPos> chooseCells(const RankedCells& cells, int cols, const CandidateWord& w, const Spelling& spelling) {
     std::array<uint8_t, 26> taken{};
+    std::vector<uint8_t> takenPieces(cells.pieces.size(), 0);
     std::vector<CellPos> picked;
     picked.reserve(w.word.size());
-    for (char ch : w.word) {
-        const size_t li = static_cast<size_t>(ch - 'a');
-        const int i = cells[li][taken[li]++];  // the word fits, so the list is long enough
-        picked.push_back({i % cols, i / cols});
-    }
+    auto pick = [&](int token) {
+        const int i = token < 26 ? cells.letters[static_cast<size_t>(token)][taken[static_cast<size_t>(token)]++]
+                                 : cells.pieces[static_cast<size_t>(token - 26)][takenPieces[static_cast<size_t>(token - 26)]++];
+        picked.push_back({i % cols, i / cols});  // the word fits, so the lists are long enough
+    };
+    if (spelling.empty())
+        for (char ch : w.word) pick(ch - 'a');
+    else
+        for (int token : spelling) pick(token);
     return picked;
 }
 
@@ -119,6 +153,8 @@ std::string boardKey(const BoardModel& b) {
         for (int y = 0; y < b.rowLength(); ++y) {
             const BoardCell& c = b.cell(x, y);
             key += c.isLetter() ? c.letter : c.isAnimal() ? static_cast<char>('0' + c.slot) : '.';
+            key += static_cast<char>(c.text & 0xFF);
+            key += static_cast<char>(c.text >> 8);
         }
     return key;
 }
@@ -171,15 +207,14 @@ std::string LevelSolver::replay(const BoardModel& start, const StageGoals& goals
     for (const WordPlay& p : line.plays) {
         if (moves <= 0) return "'" + p.word + "' comes after the last move";
         if (rescued == animals) return "'" + p.word + "' comes after the clear";
-        if (p.cells.size() != p.word.size()) return "'" + p.word + "' taps " + std::to_string(p.cells.size()) + " blocks";
-        for (size_t i = 0; i < p.cells.size(); ++i) {
-            const CellPos c = p.cells[i];
-            const char letter = static_cast<char>(p.word[i] - 'a' + 'A');
-            if (!board.tappable(c.x, c.y) || board.cell(c.x, c.y).letter != letter)
-                return "'" + p.word + "' taps " + std::to_string(c.x) + "," + std::to_string(c.y) + " which is no tappable " +
-                       letter;
+        std::string spelled;  // the blocks' texts in tap order, in capitals
+        for (const CellPos c : p.cells) {
+            if (!board.tappable(c.x, c.y))
+                return "'" + p.word + "' taps " + std::to_string(c.x) + "," + std::to_string(c.y) + " which is no tappable block";
+            spelled += upperCase(board.text(board.cell(c.x, c.y)));
             board.removeCell(c.x, c.y);  // a block is tapped once: a second tap finds the cell empty
         }
+        if (spelled != upperCase(p.word)) return "'" + p.word + "' taps blocks that spell " + spelled;
         --moves;
         const int now = static_cast<int>(board.settle().rescuedSlots.size());
         rescued += now;
@@ -209,14 +244,16 @@ void LevelSolver::runBeam(const BoardModel& start, const StageGoals& goals,
         for (const Node& node : beam) {
             ++result.statesExpanded;
             const Features f = featuresOf(node.board);
-            const LetterCounts counts = node.board.letterCounts();
+            const BlockLetters blocks = node.board.blockLetters();
+            const LetterCounts& counts = blocks.letters;
             uint32_t mask = 0;
             LetterCounts under{}, rise{};
             const int cols = node.board.columnLength();
             for (size_t i = 0; i < f.role.size(); ++i) {
                 if (f.role[i] == 0) continue;
-                const char letter = node.board.cell(static_cast<int>(i) % cols, static_cast<int>(i) / cols).letter;
-                const size_t li = static_cast<size_t>(letter - 'A');
+                const BoardCell& c = node.board.cell(static_cast<int>(i) % cols, static_cast<int>(i) / cols);
+                if (!c.isSingleLetter()) continue;
+                const size_t li = static_cast<size_t>(c.letter - 'A');
                 mask |= 1u << li;
                 if (f.role[i] == 3) ++under[li];
                 if (f.role[i] == 2) ++rise[li];
@@ -225,10 +262,18 @@ void LevelSolver::runBeam(const BoardModel& start, const StageGoals& goals,
             struct Pick {
                 const CandidateWord* word;
                 int useful;
+                Spelling spelling;  // empty: letter by letter
             };
             std::vector<Pick> fits;
-            for (const CandidateWord* w : words)
-                if (w->fits(counts, mask)) fits.push_back({w, usefulness(*w, under, rise)});
+            for (const CandidateWord* w : words) {
+                if (blocks.pieces.empty()) {
+                    if (w->fits(counts, mask)) fits.push_back({w, usefulness(*w, under, rise), {}});
+                    continue;
+                }
+                Spelling spelling;
+                if (BoardModel::fitsLetterBudget(w->word, blocks, &spelling))
+                    fits.push_back({w, usefulness(*w, under, rise), std::move(spelling)});
+            }
             // Most useful first, then longest; ties go by the list's alphabetical
             // order, which the word's place in the list keeps.
             auto byUse = [](const Pick& a, const Pick& b) {
@@ -251,9 +296,9 @@ void LevelSolver::runBeam(const BoardModel& start, const StageGoals& goals,
                 tried.insert(tried.end(), rest, rest + static_cast<long>(extra));
             }
 
-            const CellsByLetter ranked = rankCells(node.board, f);
+            const RankedCells ranked = rankCells(node.board, f, blocks);
             for (const Pick& p : tried) {
-                std::vector<CellPos> cells = chooseCells(ranked, cols, *p.word);
+                std::vector<CellPos> cells = chooseCells(ranked, cols, *p.word, p.spelling);
                 Node child{node.board, node.movesLeft - 1, node.score, node.rescued, 0, nullptr};
                 for (const CellPos& c : cells) child.board.removeCell(c.x, c.y);
                 BoardModel::Settled settled = child.board.settle();
@@ -301,19 +346,24 @@ void LevelSolver::runBeam(const BoardModel& start, const StageGoals& goals,
 SolveResult LevelSolver::solve(const BoardModel& start, const StageGoals& goals, const SolverLimits& limits) const {
     SolveResult result;
     // Only words the whole board could ever spell: the rest never fit.
-    LetterCounts all{};
+    BlockLetters all;
     uint32_t mask = 0;
     for (int x = 0; x < start.columnLength(); ++x)
-        for (int y = 0; y < start.rowLength(); ++y)
-            if (start.cell(x, y).isLetter()) {
-                ++all[static_cast<size_t>(start.cell(x, y).letter - 'A')];
-                mask |= 1u << (start.cell(x, y).letter - 'A');
+        for (int y = 0; y < start.rowLength(); ++y) {
+            const BoardCell& c = start.cell(x, y);
+            if (c.isSingleLetter()) {
+                ++all.letters[static_cast<size_t>(c.letter - 'A')];
+                mask |= 1u << (c.letter - 'A');
+            } else if (c.isLetter()) {
+                all.addPiece(start.text(c));
             }
+        }
     std::vector<const CandidateWord*> words;
     for (const CandidateWord& w : words_) {
         if (w.size > limits.maxSize) continue;
         if (limits.maxLetters > 0 && static_cast<int>(w.word.size()) > limits.maxLetters) continue;
-        if (w.fits(all, mask)) words.push_back(&w);
+        const bool fits = all.pieces.empty() ? w.fits(all.letters, mask) : BoardModel::fitsLetterBudget(w.word, all);
+        if (fits) words.push_back(&w);
     }
 
     if (start.animalCount() == 0) {
