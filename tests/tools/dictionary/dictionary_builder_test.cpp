@@ -262,6 +262,26 @@ TEST(DictionaryBuilder, CompoundsTakeTheIrregularFormsOfTheirLastWord) {
     EXPECT_EQ(builder.counts().compoundForms, 3u);
 }
 
+TEST(DictionaryBuilder, AWordNoSourceGlossesTakesARelatedWordsMeaning) {
+    DictionarySources s;
+    s.freeDict = {entry("adjournment", "n", {{"休会"}}), entry("postponed", "adj", {{"延期された"}})};
+    s.edict.push_back(*EdictReader::parseLine("休会 [きゅうかい] /(n,vs) adjournment/"));
+    s.wordNet.addIndex(PartOfSpeech::Verb, "adjourn v 1 1 + 1 1 00000100\n");
+    s.wordNet.addIndex(PartOfSpeech::Noun, "adjournment n 1 1 + 1 1 00000500\n");
+    s.wordNet.addIndex(PartOfSpeech::Adjective, "adjourned a 1 0 1 0 00000800\npostponed a 1 0 1 1 00000800\n");
+    s.wordNet.addData(PartOfSpeech::Verb, "00000100 41 v 01 adjourn 0 001 + 00000500 n 0101 | close\n");
+    s.wordNet.addData(PartOfSpeech::Noun, "00000500 04 n 01 adjournment 0 001 + 00000100 v 0101 | the act\n");
+    s.wordNet.addData(PartOfSpeech::Adjective, "00000800 00 a 02 adjourned 0 postponed 0 000 | put off\n");
+    s.realWords.add("adjourn\nadjourns\nadjourned\n", 35);
+    DictionaryBuilder builder(s);
+    auto byWord = meanings(builder.build());
+    EXPECT_EQ(byWord["adjourn"], "〈動〉休会する");
+    EXPECT_EQ(byWord["adjourns"], "adjournの3人称単数現在/〈動〉休会する");
+    // a meaning made so does not hide that the word is a form of another
+    EXPECT_EQ(byWord["adjourned"], "adjournの過去形・過去分詞/〈動〉休会する/〈形〉延期された");
+    EXPECT_EQ(builder.counts().derivedWords, 2u);
+}
+
 TEST(DictionaryBuilder, EveryMeaningIsDrawableByTheFonts) {
     // fonts without 苹 and 髙 (but with 高), and without anything beyond the BMP
     auto drawable = [](char32_t c) { return c != U'苹' && c != U'髙' && c < 0x10000; };

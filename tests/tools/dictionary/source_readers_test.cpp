@@ -211,6 +211,46 @@ TEST(WordNetLexicon, ReadsUseCountsAndIrregularForms) {
     EXPECT_EQ(exceptions[2].pos, PartOfSpeech::Adjective);
 }
 
+TEST(WordNetLexicon, RelatesAFirstSenseToDerivedWordsPertainymsAndSynonyms) {
+    WordNetLexicon wordNet;
+    wordNet.addIndex(PartOfSpeech::Verb,
+                     "adjourn v 2 2 + @ 2 1 00000100 00000200\nrecess v 2 1 @ 2 1 00000100 00000300\n"
+                     "break_up v 1 1 @ 1 1 00000100\nprorogue v 1 1 @ 1 0 00000100\n");
+    wordNet.addIndex(PartOfSpeech::Noun, "adjournment n 1 1 + 1 1 00000500\nanatomy n 1 1 + 1 1 00000600\n");
+    wordNet.addIndex(PartOfSpeech::Adjective, "anatomical a 1 1 \\ 1 0 00000700\n");
+    // adjourn's first sense: {adjourn, recess, break_up, prorogue}; its 1st word derives adjournment
+    wordNet.addData(PartOfSpeech::Verb,
+                    "  1 licence text\n"
+                    "00000100 41 v 04 adjourn 0 recess 0 break_up 0 prorogue 0 002 + 00000500 n 0101 @ 00000900 v 0000 "
+                    "01 + 08 00 | close a meeting\n"
+                    "00000200 41 v 01 adjourn 1 000 | move elsewhere\n");
+    wordNet.addData(PartOfSpeech::Noun,
+                    "00000500 04 n 01 adjournment 0 001 + 00000100 v 0101 | the act\n"
+                    "00000600 05 n 01 anatomy 0 000 | the study of the body\n");
+    wordNet.addData(PartOfSpeech::Adjective,
+                    "00000700 02 a 01 anatomical 0 001 \\ 00000600 n 0101 | of anatomy\n");
+
+    auto adjourn = wordNet.related("adjourn", PartOfSpeech::Verb);
+    ASSERT_EQ(adjourn.size(), 2u);
+    EXPECT_EQ(adjourn[0].lemma, "adjournment");
+    EXPECT_EQ(adjourn[0].kind, WordNetRelation::Kind::Derived);
+    EXPECT_EQ(adjourn[0].pos, PartOfSpeech::Noun);
+    // recess has this sense first and is met in use; "break up" is two words, prorogue never met
+    EXPECT_EQ(adjourn[1].lemma, "recess");
+    EXPECT_EQ(adjourn[1].kind, WordNetRelation::Kind::Synonym);
+
+    auto recess = wordNet.related("recess", PartOfSpeech::Verb);  // the derivation is adjourn's own
+    ASSERT_EQ(recess.size(), 1u);
+    EXPECT_EQ(recess[0].lemma, "adjourn");
+
+    auto anatomical = wordNet.related("anatomical", PartOfSpeech::Adjective);
+    ASSERT_EQ(anatomical.size(), 1u);
+    EXPECT_EQ(anatomical[0].kind, WordNetRelation::Kind::Pertains);
+    EXPECT_EQ(anatomical[0].lemma, "anatomy");
+    EXPECT_TRUE(wordNet.related("anatomy", PartOfSpeech::Noun).empty());
+    EXPECT_TRUE(wordNet.related("unknown", PartOfSpeech::Verb).empty());
+}
+
 TEST(ScowlWordList, KeepsCaseAndTheSmallestSize) {
     ScowlWordList words;
     words.add("cat\nLondon\n", 35);

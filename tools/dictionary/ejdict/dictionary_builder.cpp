@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "ejdict/derived_meaning.h"
 #include "ejdict/edict_inverter.h"
 #include "ejdict/headword_rules.h"
 #include "ejdict/meaning_composer.h"
@@ -28,7 +29,6 @@ bool contains(const std::vector<PartOfSpeech>& parts, PartOfSpeech pos) {
 }
 
 bool isHiragana(char32_t c) { return TextEncoding::isHiragana(c); }
-bool isKatakana(char32_t c) { return TextEncoding::isKatakana(c); }
 
 // A Japanese verb ends in kana of its own (走る, 行く); a verb gloss ending
 // in kanji or katakana is a noun that needs suru: 解決 -> 解決する.
@@ -48,6 +48,7 @@ std::vector<DictionaryRow> DictionaryBuilder::build() {
     collectEdict();
     composeOwnMeanings();
     applyGlossary();
+    collectDerivedMeanings();
     shareSpellings();
     for (const auto& e : sources_.wordNet.exceptions()) irregular_[{e.pos, e.base}].push_back(e.form);
     collectCompoundForms();
@@ -150,7 +151,70 @@ void DictionaryBuilder::collectFreeDict() {
 void DictionaryBuilder::collectEdict() {
     EdictInverter inverter([this](std::string_view w) { return known(w); },
                            [this](std::string_view w, PartOfSpeech p) { return hasPos(w, p); });
-    for (const auto& entry : sources_.edict) inverter.add(entry, glosses_);
+    for (const auto& entry : sources_.edict) {
+        inverter.add(entry, glosses_);
+        for (const auto& sense : entry.senses)
+            if (std::find(sense.posCodes.begin(), sense.posCodes.end(), "vs") != sense.posCodes.end()) {
+                suruNouns_.insert(entry.headword);
+                if (sense.hasTag("uk") && !entry.reading.empty()) suruNouns_.insert(entry.reading);
+            }
+    }
+}
+
+// A word no dictionary glosses takes the meaning of a word WordNet makes it
+// from (adjourn from adjournment, anatomical from anatomy), put in its own
+// part of speech; or of a synonym whose commonest sense is the word's own.
+// Such a word still yields to a base it may be a form of (see ownWord).
+void DictionaryBuilder::collectDerivedMeanings() {
+    constexpr size_t kMaxGlosses = 2;
+    std::vector<std::string> words;
+    for (const auto& [word, size] : sources_.realWords.all())
+        if (TextTools::isLowerAscii(word) && !own_.count(word) && sources_.wordNet.contains(word)) words.push_back(word);
+    std::sort(words.begin(), words.end());
+    auto takesSuru = [this](std::string_view noun) { return suruNouns_.count(std::string(noun)) > 0; };
+    std::unordered_map<std::string, OwnMeaning> found;
+    for (const auto& word : words) {
+        std::vector<PartOfSpeech> parts;
+        for (auto p : {PartOfSpeech::Verb, PartOfSpeech::Adjective, PartOfSpeech::Noun})
+            if (sources_.wordNet.has(word, p)) parts.push_back(p);
+        std::stable_sort(parts.begin(), parts.end(), [&](PartOfSpeech a, PartOfSpeech b) {
+            return sources_.wordNet.use(word, a).taggedSenses > sources_.wordNet.use(word, b).taggedSenses;
+        });
+        OwnMeaning meaning;
+        for (auto pos : parts) {
+            for (const auto& relation : sources_.wordNet.related(word, pos)) {
+                auto at = own_.find(relation.lemma);
+                if (at == own_.end() || derivedWords_.count(relation.lemma)) continue;
+                auto group = std::find_if(at->second.groups.begin(), at->second.groups.end(),
+                                          [&](const MeaningGroup& g) { return g.pos == relation.pos; });
+                if (group == at->second.groups.end()) continue;
+                MeaningGroup made{pos, {}};
+                for (const auto& gloss : group->glosses) {
+                    auto converted = DerivedMeaning::convert(gloss, relation.pos, pos, word, takesSuru);
+                    if (converted && made.glosses.size() < kMaxGlosses &&
+                        std::find(made.glosses.begin(), made.glosses.end(), *converted) == made.glosses.end())
+                        made.glosses.push_back(*converted);
+                }
+                if (made.glosses.empty()) continue;
+                meaning.groups.push_back(std::move(made));
+                break;
+            }
+        }
+        if (meaning.groups.empty()) continue;
+        meaning.text = MeaningComposer::text(meaning.groups);
+        found.emplace(word, std::move(meaning));
+    }
+    for (auto& [word, meaning] : found) {
+        own_.emplace(word, std::move(meaning));
+        derivedWords_.insert(word);
+    }
+    counts_.derivedWords = found.size();
+}
+
+// A word with a meaning of its own, which an inflected spelling does not
+// override; a meaning made from a related word is weaker than being a form.
+bool DictionaryBuilder::ownWord(const std::string& word) const {
+    return own_.count(word) > 0 && !derivedWords_.count(word);
 }
 
 bool DictionaryBuilder::known(std::string_view word) const {
@@ -226,6 +290,8 @@ void DictionaryBuilder::shareSpellings() {
         own_[to] = own_.at(from);
         if (curated_.count(from)) curated_.insert(to);
         if (asWritten_.count(from)) asWritten_.insert(to);
+        if (derivedWords_.count(from)) derivedWords_.insert(to);
+        else derivedWords_.erase(to);
         ++counts_.sharedSpellings;
     }
 }
@@ -262,23 +328,6 @@ void DictionaryBuilder::collectCompoundForms() {
         }
 }
 
-namespace {
-
-// The adverb a Japanese adjective gives: 適切な -> 適切に, 大きい -> 大きく,
-// 十分 -> 十分に. None where no safe rule applies (katakana, verb forms).
-std::optional<std::string> adverbOf(const std::string& adjective) {
-    std::vector<char32_t> chars;
-    for (size_t pos = 0; pos < adjective.size();) chars.push_back(TextEncoding::decode(adjective, pos));
-    if (chars.empty() || std::all_of(chars.begin(), chars.end(), isKatakana)) return std::nullopt;
-    char32_t last = chars.back();
-    auto stem = [&](size_t drop) { return adjective.substr(0, adjective.size() - drop); };
-    if (last == U'な') return stem(std::string_view("な").size()) + "に";
-    if (last == U'い') return stem(std::string_view("い").size()) + "く";
-    if (isHiragana(last) || isKatakana(last)) return std::nullopt;
-    return adjective + "に";
-}
-
-}  // namespace
 
 void DictionaryBuilder::collectAdverbs() {
     constexpr size_t kMaxAdverbGlosses = 4;
@@ -293,7 +342,7 @@ void DictionaryBuilder::collectAdverbs() {
             for (const auto& g : at->second.groups)
                 if (g.pos == PartOfSpeech::Adjective)
                     for (const auto& gloss : g.glosses) {
-                        auto adverb = adverbOf(gloss);
+                        auto adverb = DerivedMeaning::adverbOf(gloss);
                         if (adverb && adverbs.glosses.size() < kMaxAdverbGlosses &&
                             std::find(adverbs.glosses.begin(), adverbs.glosses.end(), *adverb) == adverbs.glosses.end())
                             adverbs.glosses.push_back(*adverb);
@@ -347,14 +396,14 @@ void DictionaryBuilder::collectIrregularForms() {
         for (const auto& form : forms) {
             if (form == base || !TextTools::isLowerAscii(form) || !sources_.realWords.contains(form)) continue;
             bool compound = compoundForms_.count(form) > 0;
-            if (compound && own_.count(form)) continue;
+            if (compound && ownWord(form)) continue;
             std::vector<Inflection> kinds;
             if (pos == PartOfSpeech::Noun) kinds = {Inflection::Plural};
             else if (pos == PartOfSpeech::Verb) kinds = Inflector::classifyVerbForm(form, base, forms);
             else kinds = {Inflector::classifyGradedForm(form)};
             for (auto kind : kinds) {
                 auto strength = noteStrength(base, pos, kind);
-                if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !own_.count(form)) ||
+                if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !ownWord(form)) ||
                     (compound && strength != NoteStrength::None)) {
                     addNote(form, {base, kind, pos, true, false});
                     counts_.compoundForms += compound;
@@ -371,7 +420,7 @@ void DictionaryBuilder::addRegular(const std::string& base, Inflection inflectio
     avoidOwnWords |= strength == NoteStrength::NotOverWords;
     for (const auto& form : Inflector::regularForms(base, inflection)) {
         if (form.spelling == base || !sources_.realWords.contains(form.spelling)) continue;
-        if (avoidOwnWords && own_.count(form.spelling)) continue;
+        if (avoidOwnWords && ownWord(form.spelling)) continue;
         addNote(form.spelling, {base, inflection, pos, false, form.plain});
     }
 }

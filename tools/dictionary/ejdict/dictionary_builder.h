@@ -9,11 +9,13 @@
 //      適切に);
 //   4. our core glossary, which replaces what was generated (its words are
 //      inflected like any other);
-//   5. British and American spellings of one word share one meaning, the
+//   5. words no source glosses, from a related word WordNet names
+//      (adjourn from adjournment: 休会する);
+//   6. British and American spellings of one word share one meaning, the
 //      glossary's where it has one;
-//   6. an inflected form shows its base's meaning after each note
+//   7. an inflected form shows its base's meaning after each note
 //      ("catの複数形/〈名〉猫"), for every base it may come from;
-//   7. rows sorted by word (byte order), each with an id from its spelling,
+//   8. rows sorted by word (byte order), each with an id from its spelling,
 //      so the same word keeps its id from build to build.
 // A word without any meaning gets no row. Every gloss must be drawable by the
 // game's fonts: a generated one is mended or left out, a glossary one that
@@ -47,6 +49,7 @@ struct BuildCounts {
     size_t curated = 0;         // rows whose own meaning our glossary wrote
     size_t sharedSpellings = 0;    // British or American spellings given their partner's meaning
     size_t compoundForms = 0;      // irregular forms of compounds (salesmen, outgrew)
+    size_t derivedWords = 0;    // words glossed from a word WordNet relates them to
     size_t mendedGlosses = 0;      // generated glosses written with the common form of a variant kanji
     size_t undrawableGlosses = 0;  // generated glosses left out: a character no font draws
 };
@@ -83,6 +86,8 @@ private:
     void applyGlossary();
     void shareSpellings();
     void collectCompoundForms();
+    void collectDerivedMeanings();
+    bool ownWord(const std::string& word) const;
     std::string baseMeaning(const std::string& base, PartOfSpeech pos) const;
     void checkDrawable(const std::vector<DictionaryRow>& rows) const;
     void collectAdverbs();
@@ -107,6 +112,8 @@ private:
     std::unordered_set<std::string> curated_;
     std::unordered_set<std::string> asWritten_;  // glossary meanings that spell out their own notes ("was")
     std::unordered_set<std::string> compoundForms_;
+    std::unordered_set<std::string> derivedWords_;  // meanings made from a related word
+    std::unordered_set<std::string> suruNouns_;     // Japanese nouns that take suru
     std::unordered_map<std::string, OwnMeaning> own_;
     std::unordered_map<std::string, OwnMeaning> derived_;  // -ly adverbs, merged into own_ at the end
     std::unordered_map<std::string, std::vector<Note>> notes_;

@@ -99,6 +99,7 @@ DictionarySources SourceLoader::load(const BuilderOptions& options) {
         std::string name(kWordNetNames[i]);
         sources.wordNet.addIndex(WordNetLexicon::kParts[i], SourceFile::readText(options.wordNet / ("index." + name)));
         sources.wordNet.addExceptions(WordNetLexicon::kParts[i], SourceFile::readText(options.wordNet / (name + ".exc")));
+        sources.wordNet.addData(WordNetLexicon::kParts[i], SourceFile::readText(options.wordNet / ("data." + name)));
     }
     ScowlWordList british, american;  // the spellings of one side only
     for (const auto& [path, size] : scowlFiles(options.scowl, options.scowlMaxSize)) {
