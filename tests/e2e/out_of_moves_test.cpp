@@ -80,6 +80,44 @@ TEST_P(OutOfMoves, YesRestoresTheMovesAndPlayGoesOnToTheClear) {
     EXPECT_EQ(r[won]["popups"], Json::array({"WinPopup(Clone)"}));
 }
 
+// The last move spent on a word whose meaning the player is still reading:
+// the offer waits until the window is closed, so the tap on Close is the
+// window's and "Yes" leaves no window behind.
+TEST(OutOfMovesAfterAWord, TheOfferWaitsForTheMeaningToBeClosed) {
+    GameFolder folder;
+    RunOptions options;
+    options.ads = false;
+    options.resources = writeFixtureLevels(folder, {{2, oneMoveLevel2()}});
+
+    Script s;
+    s.loadLevel(2);
+    leaveStartWindow(s, false);
+    for (int x = 0; x < 3; ++x) s.touchCell(x, 1);  // CAT: the only move
+    s.click("EigoButton");
+    s.step(3);  // the blocks break and the board settles behind the window
+    const size_t reading = s.op("state");
+    const size_t close = s.click("CloseButton");
+    s.step(0.6);
+    const size_t offer = s.op("state");
+    s.click("YesButton");
+    s.step(0.6);
+    const size_t resumed = s.op("state");
+
+    RunResult r = folder.run(s, options);
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.errors(), "");
+
+    EXPECT_EQ(r[reading]["status"]["Hand"], 0);
+    EXPECT_EQ(r[reading]["GameFlg"], "PlayNow");
+    EXPECT_EQ(r[reading]["popups"], Json::array({"TransPopup(Clone)"}));
+    EXPECT_FALSE(r[reading]["bGamePause"]);
+    EXPECT_EQ(r[close]["hit"], "CloseButton");
+    EXPECT_EQ(r[offer]["popups"], Json::array({"Moves0Popup(Clone)"}));
+    EXPECT_EQ(r[resumed]["popups"], Json::array());
+    EXPECT_EQ(r[resumed]["status"]["Hand"], 10);
+    EXPECT_FALSE(r[resumed]["bTransWindowFlg"]);
+}
+
 INSTANTIATE_TEST_SUITE_P(Offers, OutOfMoves,
                          ::testing::Values(OfferCase{"WithTheRewardedVideo", true}, OfferCase{"WithoutAds", false}),
                          [](const auto& info) { return std::string(info.param.name); });
