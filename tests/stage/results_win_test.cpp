@@ -1,6 +1,5 @@
 // The stage-clear popup: what it shows after a real clear, the stars and
 // mission lines for each outcome, and where its buttons lead.
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "screens/popup.h"
 #include "stage/liner.h"
 #include "state/save_data_base.h"
+#include "support/refusing_store.h"
 
 namespace stage_test {
 namespace {
@@ -101,15 +101,6 @@ TEST_F(ResultsWinTest, StarsAndMissionLinesFollowTheOutcome) {
 // language, and the clear is written once the disk takes it again.
 TEST_F(ResultsWinTest, AClearThatCannotBeSavedSaysSoAndIsSavedAtTheNextChance) {
     const fs::path file = engine::Prefs::store().file();
-    const auto refuseWrites = [&](bool on) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db,
-                     on ? "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END"
-                        : "DROP TRIGGER full",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    };
     const auto clear = [&] {
         begin(4);
         DataBase::bGameClearEnd = true;  // the clear banner has ended: the stage saves and shows its result
@@ -124,7 +115,7 @@ TEST_F(ResultsWinTest, AClearThatCannotBeSavedSaysSoAndIsSavedAtTheNextChance) {
     ASSERT_NE(find("SaveFailedText"), nullptr);
     EXPECT_FALSE(find("SaveFailedText")->activeSelf()) << "a clear that is saved says nothing";
 
-    refuseWrites(true);
+    test_support::refuseStoreWrites(file, true);
     for (const auto& [system, line] : {std::pair{"en", "Your progress could not be saved."},
                                        std::pair{"ja", "進行状況を保存できませんでした"}}) {
         engine::SystemLanguage::setOverride(system);  // the stage takes the language from the system
@@ -134,7 +125,7 @@ TEST_F(ResultsWinTest, AClearThatCannotBeSavedSaysSoAndIsSavedAtTheNextChance) {
     }
     engine::SystemLanguage::setOverride("en");
 
-    refuseWrites(false);
+    test_support::refuseStoreWrites(file, false);
     opened();
     click("RetryButton");
     step();  // the stage starts again and reads the progress: the pending clear is written

@@ -1,7 +1,6 @@
 #include "state/save_data_base.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <ctime>
@@ -13,6 +12,7 @@
 #include "engine/store/prefs.h"
 #include "state/data_base.h"
 #include "state/store_utils.h"
+#include "support/refusing_store.h"
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;
@@ -374,17 +374,8 @@ TEST_F(SaveDataBaseTest, AWordCountStopsAtItsLargestValue) {
 // A clear the disk refuses stays pending and is written at the next chance; a failed try waits a second.
 TEST_F(SaveDataBaseTest, AFailedSaveIsWrittenAtTheNextChance) {
     clearStage(1, 10, 1);
-    const auto refuseWrites = [&](bool on) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        sqlite3_exec(db,
-                     on ? "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'disk full'); END"
-                        : "DROP TRIGGER full",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    };
     const auto flushFailures = [] { return logLinesWith("flush failed"); };
-    refuseWrites(true);
+    test_support::refuseStoreWrites(file, true);
     startStage();
     DataBase::playLevel = 2;
     DataBase::level_star[1] = 3;
@@ -398,7 +389,7 @@ TEST_F(SaveDataBaseTest, AFailedSaveIsWrittenAtTheNextChance) {
     EXPECT_TRUE(SaveDataBase::saveFailed());
     EXPECT_EQ(DataBase::openLevel, 3) << "the game goes on with the clear in memory";
 
-    refuseWrites(false);
+    test_support::refuseStoreWrites(file, false);
     now += std::chrono::seconds(2);
     SaveDataBase::loadData();
     EXPECT_FALSE(SaveDataBase::saveFailed());
