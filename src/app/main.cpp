@@ -12,6 +12,7 @@
 #include "app/scene_registry.h"
 #include "app/screen_ops.h"
 #include "app/screenshot.h"
+#include "app/script_port.h"
 #include "app/script_runner.h"
 #include "app/stage_ops.h"
 #include "app/window_app.h"
@@ -68,6 +69,7 @@ int run(const CommandLine& options, engine::Engine& engine) {
         return runScript(options, engine) ? 0 : 2;
     }
     engine.scenes().loadScene(firstSceneName());
+    openScriptPort(engine, [&engine](ScriptRunner& runner) { addAllOps(runner, engine); });
     return runWindowed(engine);
 }
 

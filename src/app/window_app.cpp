@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/audio/audio.h"
@@ -10,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/sdl_input.h"
+#include "engine/platform/frame_loop.h"
 #include "engine/platform/system_screen.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/letterbox.h"
@@ -59,6 +61,54 @@ int refreshRate(SDL_Window* window) {
     return 60;
 }
 
+// Everything the frames use, held by the frame loop: on the desktop until
+// the window closes, in a browser for as long as the page lives.
+struct Session {
+    explicit Session(engine::Engine& e) : engine(e) {}
+    engine::Engine& engine;
+    Window w;
+    std::unique_ptr<engine::SdlRenderDevice> device;
+    std::unique_ptr<engine::FrameRenderer> frame;
+    engine::PointerMap map;
+    engine::SdlInput input;
+    Uint64 last = 0;
+    double tick = 0;
+    double pace = 0;
+    bool synced = false;
+    int frames = 0;
+    int maxFrames = 0;
+
+    // One frame: events, a step, the picture; false once the window closed.
+    bool step() {
+        if (maxFrames > 0 && frames >= maxFrames) return false;
+        ++frames;
+        bool running = true;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) running = false;
+            else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                   e.window.event == SDL_WINDOWEVENT_RESIZED))
+                layout(w, *device, map);
+            else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+                device->pictures().clear();  // their textures are gone
+                device->texts().clear();
+            } else
+                input.feed(engine.input(), e, map);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(kLongestFrame, static_cast<double>(now - last) * tick);
+        last = now;
+        engine.step(dt);
+        SDL_RenderPresent(w.renderer);
+        if (!synced && !engine::FrameLoop::paced()) {
+            // No vsync (software renderer): keep to the display's pace instead of spinning.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+            if (spent < pace) SDL_Delay(static_cast<Uint32>((pace - spent) * 1000));
+        }
+        return running;
+    }
+};
+
 }  // namespace
 
 int runWindowed(engine::Engine& engine, const WindowOptions& options) {
@@ -70,7 +120,8 @@ int runWindowed(engine::Engine& engine, const WindowOptions& options) {
     }
     int exitCode = 0;
     {
-        Window w;
+        auto session = std::make_shared<Session>(engine);
+        Window& w = session->w;
         w.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(1, options.width), std::max(1, options.height),
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -84,41 +135,16 @@ int runWindowed(engine::Engine& engine, const WindowOptions& options) {
                 if (auto audio = engine::SdlAudioDevice::open()) engine::Audio::use(std::move(audio));
             }
             SDL_RendererInfo info;
-            const bool synced = SDL_GetRendererInfo(w.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-            const double pace = 1.0 / refreshRate(w.window);
-
-            engine::SdlRenderDevice device(w.renderer, engine::SystemScreen::size());
-            engine::FrameRenderer frame(engine, device);
-            engine::PointerMap map;
-            engine::SdlInput input;
-            layout(w, device, map);
-
-            Uint64 last = SDL_GetPerformanceCounter();
-            const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-            bool running = true;
-            for (int frames = 0; running && (options.maxFrames <= 0 || frames < options.maxFrames); ++frames) {
-                SDL_Event e;
-                while (SDL_PollEvent(&e)) {
-                    if (e.type == SDL_QUIT) running = false;
-                    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                        layout(w, device, map);
-                    else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-                        device.pictures().clear();  // their textures are gone
-                        device.texts().clear();
-                    } else
-                        input.feed(engine.input(), e, map);
-                }
-                const Uint64 now = SDL_GetPerformanceCounter();
-                const double dt = std::min(kLongestFrame, static_cast<double>(now - last) * tick);
-                last = now;
-                engine.step(dt);
-                SDL_RenderPresent(w.renderer);
-                if (!synced) {
-                    // No vsync (software renderer): keep to the display's pace instead of spinning.
-                    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-                    if (spent < pace) SDL_Delay(static_cast<Uint32>((pace - spent) * 1000));
-                }
-            }
+            session->synced =
+                SDL_GetRendererInfo(w.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+            session->pace = 1.0 / refreshRate(w.window);
+            session->device = std::make_unique<engine::SdlRenderDevice>(w.renderer, engine::SystemScreen::size());
+            session->frame = std::make_unique<engine::FrameRenderer>(engine, *session->device);
+            session->maxFrames = options.maxFrames;
+            layout(w, *session->device, session->map);
+            session->last = SDL_GetPerformanceCounter();
+            session->tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+            engine::FrameLoop::run([session] { return session->step(); });
             engine::Audio::use(nullptr);
         }
     }

@@ -12,6 +12,9 @@ public:
     static void setWritable(const std::filesystem::path& folder);
     // Created on first use.
     static const std::filesystem::path& writable();
+    // Files in the writable folder changed (a store flush): a browser copies
+    // the folder to its lasting storage now; a desktop has nothing to do.
+    static void changed();
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/platform/data_folders.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -400,6 +401,7 @@ bool KeyValueStore::flush() {
     pending_.clear();
     pendingClear_ = false;
     ++commits_;
+    DataFolders::changed();  // a browser keeps the file only once it is copied out
     return true;
 }
 
