@@ -5,6 +5,7 @@
 const char* CommandLine::usage() {
     return "usage: pellume [--headless] [--script FILE|-] [--screenshot FILE.png]\n"
            "               [--data-dir DIR] [--resources DIR] [--seed N] [--lang ja|en] [--no-ads]\n"
+           "       pellume [--data-dir DIR] --export-wordbook FILE.csv|FILE.tsv\n"
            "       pellume --version | --help\n";
 }
 
@@ -24,6 +25,7 @@ std::string CommandLine::helpText(bool japanese) {
                "  --seed N             乱数の種\n"
                "  --lang ja|en         表示する言語（既定はシステムの言語）\n"
                "  --no-ads             広告を出さない\n"
+               "  --export-wordbook FILE  単語帳を書き出して終わる（.csv は表計算用、.tsv/.txt は Anki 用）\n"
                "  --version            バージョンを表示する\n"
                "  --help               この説明を表示する\n";
     }
@@ -39,6 +41,7 @@ std::string CommandLine::helpText(bool japanese) {
            "  --seed N             the seed of the random numbers\n"
            "  --lang ja|en         the language shown (the system's by default)\n"
            "  --no-ads             show no ads\n"
+           "  --export-wordbook FILE  write the word book and stop (.csv for spreadsheets, .tsv/.txt for Anki)\n"
            "  --version            print the version\n"
            "  --help               print this help\n";
 }
@@ -69,6 +72,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
+        } else if (a == "--export-wordbook") {
+            if (!value(cl.exportWordbook)) return std::nullopt;
         } else if (a == "--resources") {
             if (!value(cl.resources)) return std::nullopt;
         } else if (a == "--lang") {

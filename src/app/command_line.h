@@ -13,6 +13,7 @@ struct CommandLine {
     std::optional<std::string> resources;
     std::optional<uint64_t> seed;
     std::optional<std::string> lang;  // "ja" or "en"
+    std::optional<std::string> exportWordbook;  // write the word book to this file and stop
     bool noAds = false;
     bool help = false;
     bool version = false;

@@ -11,6 +11,7 @@
 #include "app/home_ops.h"
 #include "app/scene_registry.h"
 #include "app/screen_ops.h"
+#include "app/review_ops.h"
 #include "app/screenshot.h"
 #include "app/script_port.h"
 #include "app/script_runner.h"
@@ -21,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/system_language.h"
 #include "engine/platform/system_screen.h"
+#include "screens/word_book_export.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void addAllOps(ScriptRunner& runner, engine::Engine& engine) {
     addScreenOps(runner, engine);
     addHomeOps(runner, engine);
     addWordBookOps(runner, engine);
+    addReviewOps(runner, engine);
 }
 
 // Runs the script, if any; false when the script file cannot be read.
@@ -49,6 +52,17 @@ bool runScript(const CommandLine& options, engine::Engine& engine) {
     }
     runner.run(in, std::cout);
     return true;
+}
+
+// --export-wordbook: no engine, no window; the file and one line that says where it went.
+int exportWordBook(const std::string& file) {
+    std::string error;
+    if (!WordBookExport::write(file, error)) {
+        std::cerr << "pellume: " << error << "\n";
+        return 1;
+    }
+    std::cout << "pellume: wrote the word book to " << file << "\n";
+    return 0;
 }
 
 int run(const CommandLine& options, engine::Engine& engine) {
@@ -92,6 +106,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     applyCommandLine(*options);
+    if (options->exportWordbook) {
+        const int status = exportWordBook(*options->exportWordbook);
+        shutdownGame();
+        return status;
+    }
 
     engine::EngineSettings settings;
     if (options->seed) settings.seed = *options->seed;

@@ -19,6 +19,7 @@
 #include "screens/cell_item.h"
 #include "screens/word_book_controller.h"
 #include "state/data_base.h"
+#include "state/review_schedule.h"
 #include "state/save_data_base.h"
 
 namespace {
@@ -94,6 +95,7 @@ Json addWordsOp(const Json& command) {
         added.push_back(Json{{"word", found->second}, {"item_id", found->first}});
     }
     SaveDataBase::saveWord();
+    ReviewSchedule::wordsMade(DataBase::WordIDAddList, DataBase::WordStrAddList, ReviewSchedule::today());
     // saveData stores the mark with the words; a stage clear would do the same
     SaveDataBase::SetBool(SaveDataBase::SAVE_NEW_WORDBOOK, DataBase::NewWordBook);
     DataBase::WordIDAddList.clear();

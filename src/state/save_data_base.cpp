@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "state/data_base.h"
+#include "state/review_schedule.h"
 #include "state/store_utils.h"
 
 namespace {
@@ -102,6 +103,11 @@ T readForUpdate(const char* key) {
 
 void SaveDataBase::setNow(Clock now) { nowHook() = std::move(now); }
 
+std::chrono::system_clock::time_point SaveDataBase::now() {
+    auto& hook = nowHook();
+    return hook ? hook() : std::chrono::system_clock::now();
+}
+
 std::string SaveDataBase::formatSaveTime(std::chrono::system_clock::time_point when) {
     std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
@@ -164,6 +170,7 @@ bool SaveDataBase::saveData() {
     store().setString(SAVE_STAR_LEVEL, stars);
     saveLevel(DataBase::playLevel);
     saveWord();
+    ReviewSchedule::wordsMade(DataBase::WordIDAddList, DataBase::WordStrAddList, ReviewSchedule::today());
     writeInt(SAVE_NEW_WORDBOOK, DataBase::NewWordBook ? 1 : 0);
     // one flush for all of it: a crash can keep either the whole clear or none of it
     const bool saved = store().flush();

@@ -52,6 +52,7 @@ public:
     // "Now" for the word book's time stamps; an empty function means the system clock.
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     static void setNow(Clock now);
+    static std::chrono::system_clock::time_point now();
     // Local time, "yyyy/MM/dd HH:mm".
     static std::string formatSaveTime(std::chrono::system_clock::time_point when);
 

@@ -1,0 +1,65 @@
+#include "app/review_ops.h"
+
+#include "dictionary/dictionary_queries.h"
+#include "dictionary/word_details.h"
+#include "engine/core/engine.h"
+#include "engine/core/test_clock.h"
+#include "state/review_schedule.h"
+#include "state/save_data_base.h"
+
+namespace {
+
+Json clockOp(const Json& command, engine::Engine& engine) {
+    auto* test = dynamic_cast<engine::TestClock*>(&engine.clock());
+    if (command.contains("set")) {
+        const std::string text = scriptString(command, "set");
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+        if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d", &y, &mo, &d, &h, &mi) < 3)
+            throw ScriptError("clock \"set\" takes \"yyyy/MM/dd HH:mm\"");
+        if (!test) test = &engine.useTestClock();
+        test->setLocal(y, mo, d, h, mi);
+    } else if (command.contains("days")) {
+        if (!test) {
+            const auto now = engine.clock().now();
+            test = &engine.useTestClock();
+            test->set(now);
+        }
+        test->advance(std::chrono::hours(24) * scriptInt(command, "days"));
+    } else if (!command.empty() && command.size() > 1) {
+        throw ScriptError("clock takes \"set\" or \"days\"");
+    }
+    return Json{{"now", SaveDataBase::formatSaveTime(SaveDataBase::now())}, {"today", ReviewSchedule::today()}};
+}
+
+Json entriesJson(const std::vector<ReviewEntry>& entries, bool withMeaning) {
+    std::unordered_map<int32_t, WordDetail> details;
+    if (withMeaning) {
+        std::vector<int32_t> ids;
+        for (const ReviewEntry& e : entries) ids.push_back(e.item_id);
+        details = WordDetails::byIds(SqliteDatabase(DictionaryQueries::kFileName), ids);
+    }
+    Json out = Json::array();
+    for (const ReviewEntry& e : entries) {
+        Json j{{"item_id", e.item_id}, {"word", e.word}, {"box", e.box}, {"due", e.due}};
+        if (withMeaning) {
+            auto it = details.find(e.item_id);
+            j["meaning"] = it == details.end() ? std::string() : WordDetails::firstMeaning(it->second.mean);
+        }
+        out.push_back(j);
+    }
+    return out;
+}
+
+}  // namespace
+
+void addReviewOps(ScriptRunner& runner, engine::Engine& engine) {
+    runner.add("clock", [&engine](const Json& c) { return clockOp(c, engine); });
+    runner.add("reviewdue", [](const Json&) {
+        const std::string today = ReviewSchedule::today();
+        auto due = ReviewSchedule::due(today);
+        return Json{{"today", today}, {"count", due.size()}, {"due", entriesJson(due, true)}};
+    });
+    runner.add("schedule", [](const Json&) {
+        return Json{{"today", ReviewSchedule::today()}, {"words", entriesJson(ReviewSchedule::load().ReviewWords, false)}};
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The automation ops of the learning tools, answered as JSON:
+//   {"op":"clock","set":"2026/12/25 10:00"}  (or "days":N to move it on) sets
+//        the game's wall clock (a test clock from then on); answers now and today
+//   {"op":"reviewdue"}  today and the due words, in the order a review takes
+//        them: item_id, word, box, due, meaning
+//   {"op":"schedule"}  every word's box and due day
+#include "app/script_runner.h"
+
+namespace engine {
+class Engine;
+}
+
+void addReviewOps(ScriptRunner& runner, engine::Engine& engine);
