@@ -56,9 +56,9 @@ TEST_F(AdScreenTest, VideoPlaysOutOnRealTimeAndGrants) {
 
 TEST_F(AdScreenTest, CardOutlivesTheSceneThatShowedIt) {
     engine.scenes().registerScene("GameScenePortrait", [](engine::Scene& scene) {
-        auto& adMob = scene.createObject("AdMob");
-        adMob.addComponent<AdInterstitial>();
-        adMob.addComponent<AdReward>();
+        auto& placements = scene.createObject("AdMob");
+        placements.addComponent<AdInterstitial>();
+        placements.addComponent<AdReward>();
     });
     engine.scenes().loadScene("GameScenePortrait");
     engine.step();

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damaged{"WrongType", kWrongType, "\"ad_units.banner.production\" should be a string", true, ""},
                       Damaged{"MissingUnit", kWrongType, "\"ad_units.interstitial.production\" is missing", true, ""},
                       Damaged{"MissingSwitch", kNoSwitch, "\"ads_enabled\" is missing; it counts as false", false, "p"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(GameSettingsTest, MissingFileTurnsAdsOff) {
     engine::Resources::setRoots({test_support::ownFolder("no_settings")});

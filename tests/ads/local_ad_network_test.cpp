@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VideoEnding{"PlayedToTheEnd", LocalAdNetwork::kVideoLength, false, {"rewarded:reward:1", "closed"}},
                       VideoEnding{"ClosedAtOnce", 0, true, {"closed"}},
                       VideoEnding{"ClosedJustBeforeTheEnd", LocalAdNetwork::kVideoLength - 0.01, true, {"closed"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(LocalAdNetworkTest, InterstitialCanBeClosedOnlyAfterItsCountdown) {
     auto interstitial = LocalInterstitial::make("unit");

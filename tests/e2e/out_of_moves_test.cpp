@@ -120,7 +120,7 @@ TEST(OutOfMovesAfterAWord, TheOfferWaitsForTheMeaningToBeClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Offers, OutOfMoves,
                          ::testing::Values(OfferCase{"WithTheRewardedVideo", true}, OfferCase{"WithoutAds", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace e2e

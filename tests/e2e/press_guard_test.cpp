@@ -81,7 +81,7 @@ TEST_P(PressGuardDoubleTap, StartsOneFadeOnly) {
 INSTANTIATE_TEST_SUITE_P(SceneButtons, PressGuardDoubleTap,
                          ::testing::Values(DoubleTap{"StartButton", kLevelSelect},
                                            DoubleTap{"WordBookButton", kWordBook}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& instance) { return std::string(instance.param.button); });
 
 }  // namespace
 }  // namespace e2e

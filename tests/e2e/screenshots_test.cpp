@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"SettingsPopup", settingsPopup, false, {70, 690, 95, 25}, kCard},
                       Screen{"HowToPlayPage1", howToPlayPage1, false, {42, 320, 30, 260}, kCard},
                       Screen{"HowToPlayPage8", howToPlayPage8, false, {42, 320, 30, 260}, kCard}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         LetterboxCase{"taller", {1080, 2340}, {0, (1 - 1920.0f / 2340) / 2, 1, 1920.0f / 2340}},
         // The target's own aspect at another size: the whole screen.
         LetterboxCase{"equal", {540, 960}, {0, 0, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(LetterboxPixels, WholePixelsCentredAndDegenerateScreensSafe) {
     EXPECT_EQ(engine::letterboxPixels({1000, 960}, engine::kPortraitScreen), (engine::Rect{230, 0, 540, 960}));

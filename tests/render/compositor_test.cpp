@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                      text(d, "tap letters to spell a word", 23.7f, Color::white(), {5, 40, 150, 100}, true);
                  },
                  6.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 class CompositorTest : public RenderFixture {
 protected:

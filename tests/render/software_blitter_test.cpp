@@ -22,7 +22,8 @@ constexpr std::uint32_t kHalfWhite = 0x80FFFFFF;  // straight alpha
 
 // A target of w x h pixels filled with one colour.
 struct Canvas {
-    Canvas(int w, int h, std::uint32_t fill = 0xFF000000) : w(w), h(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+    Canvas(int width, int height, std::uint32_t fill = 0xFF000000)
+        : w(width), h(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
     engine::PixelTarget target() { return {pixels.data(), w, w, h}; }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * w + x]; }
     int w, h;
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TintCase{"coloured_and_faded", 0xFFFFFFFF, Color{0, 1, 0, 0.25f}, 0xFF000000, 0xFF004000},
                       TintCase{"translucent_source_faded", kHalfWhite, Color{1, 1, 1, 0.5f}, 0xFF000000, 0xFF404040},
                       TintCase{"invisible", kRed, Color{1, 1, 1, 0}, kBlue, kBlue}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(SoftwareBlitter, FillsBlendOrOverwriteAndSetWritesAsIs) {
     Canvas c(4, 1, kBlue);

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"stroke_width_is_not_width", R"(<svg stroke-width="3" viewBox="0,0,12,6">)", engine::Vec2{12, 6}},
         SizeCase{"no_size", R"(<svg xmlns="x">)", std::nullopt},
         SizeCase{"not_svg", "hello", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(PictureInfo, ReadsPngHeaderAndRejectsOthers) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\x40", 24);

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"bad_colour_is_text", "<color='#GG0000'>x</color>", {{"<color='#GG0000'>x</color>", kWhite, false}}},
         RichCase{"other_tags_are_text", "<b>bold</b> 1<2", {{"<b>bold</b> 1<2", kWhite, false}}},
         RichCase{"empty_run_dropped", "<color=#FFFF99></color>z", {{"z", kWhite, false}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(RichText, TaggedRunsFadeWithTheBaseAlpha) {
     const auto spans = engine::RichText::parse("a<color='#FFFF99'>b</color>", kWhite.withAlpha(0.5f));
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"no_break_before_closing_mark", "ねこを。助け", 30, {"ねこ", "を。助", "け"}},
         WrapCase{"long_word_cut", "abcdefghij", 25, {"abcde", "fghij"}},
         WrapCase{"mixed_scripts", "cat 猫です", 30, {"cat 猫", "です"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(TextLayout, NoBreakSpaceDrawsAsAPlainSpace) {
     const auto out = lines("a\u00A0b", 0);

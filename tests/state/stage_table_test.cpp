@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"EmptyLineInside", "a\n\r\nb", {{"a"}, {""}, {"b"}}},
                       SplitCase{"OnlyALineBreak", "\r\n", {{""}}},
                       SplitCase{"EmptyText", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 struct NumberCase {
     const char* text;

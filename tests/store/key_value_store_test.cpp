@@ -220,7 +220,7 @@ TEST_P(UnreadableStoreTest, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableStoreTest,
                          ::testing::Values(UnreadableCase{"NotADatabase", notADatabase},
                                            UnreadableCase{"ForeignSchema", foreignSchema}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // One row that holds no value of its kind costs that row alone: every other
 // row is read, the bad one is kept raw in the side table, and a new write of

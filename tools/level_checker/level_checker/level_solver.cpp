@@ -101,7 +101,7 @@ RankedCells rankCells(const BoardModel& b, const Features& f, const BlockLetters
             if (f.role[i] == 3) rank += 100 - f.animalDistance[i];
             ranked.emplace_back(rank, static_cast<int>(i));
         }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& left, const auto& right) { return left.first > right.first; });
     RankedCells out;
     out.pieces.resize(blocks.pieces.size());
     for (auto [rank, i] : ranked) {
