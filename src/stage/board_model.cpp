@@ -113,12 +113,12 @@ Loaded<BoardModel> BoardModel::fromLayout(const StageLayout& layout, const Lette
             if (t.size() != 1 || t[0] != first || cell.piece) {  // not a single capital: the text is kept
                 auto known = std::find(texts.begin(), texts.end(), t);
                 if (known == texts.end()) known = texts.insert(texts.end(), t);
-                cell.text = static_cast<uint16_t>(known - texts.begin() + 1);  // at most one a cell
+                cell.text = static_cast<uint8_t>(known - texts.begin() + 1);  // at most one a cell: 216
             }
             board.setCell(x, y, cell);
         }
     }
-    board.texts_ = std::make_shared<const std::vector<std::string>>(std::move(texts));
+    board.texts_ = std::move(texts);
     board.setUnderGround(rows - board.DefaultBlockHeight());
     return board;
 }
@@ -133,8 +133,8 @@ void BoardModel::setUnderGround(int rows) {
 
 std::string BoardModel::text(const BoardCell& cell) const {
     if (!cell.isLetter()) return {};
-    if (cell.text == 0 || !texts_ || cell.text > texts_->size()) return std::string(1, cell.letter);
-    return (*texts_)[cell.text - 1u];
+    if (cell.text == 0 || cell.text > texts_.size()) return std::string(1, cell.letter);
+    return texts_[cell.text - 1u];
 }
 
 void BoardModel::setCell(int x, int y, BoardCell cell) {

@@ -20,7 +20,6 @@
 //   wordPoints / fitsLetterBudget                       points of a word, word-assist budget
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +41,7 @@ struct BoardCell {
     bool death = false;  // an animal that has reached the rescue row
     // 0: the block shows its letter in capitals; else the number of its text
     // in the board's table of cell texts ("QU", "a"; BoardModel::text).
-    uint16_t text = 0;
+    uint8_t text = 0;
     // The text is not one letter: it joins a word only whole, never as its
     // letters one by one ("QU", "3").
     bool piece = false;
@@ -96,6 +95,7 @@ public:
     // The world is 720 units across and a block 85: eight columns (680) are
     // the most the screen shows whole.
     static constexpr int kMaxColumns = 8;
+    static_assert(kMaxRows * kMaxColumns <= 255, "a cell's text number is one byte");
 
     // Decodes a layout cell by cell as LayoutCell reads them: "?" letters are
     // drawn line by line from the top, left to right. Errors name the file
@@ -189,6 +189,6 @@ private:
     std::vector<BoardCell> cells_;  // [x][y]
     std::vector<uint8_t> masks_;    // [x][y], rows_ + 20 rows per column
     // The layout's block texts other than single capitals; BoardCell::text - 1
-    // indexes it. Shared: copies of a board (the level checker's search) keep it.
-    std::shared_ptr<const std::vector<std::string>> texts_;
+    // indexes it. Empty on most boards, so copies (the level checker's search) stay cheap.
+    std::vector<std::string> texts_;
 };

@@ -153,8 +153,10 @@ std::string boardKey(const BoardModel& b) {
         for (int y = 0; y < b.rowLength(); ++y) {
             const BoardCell& c = b.cell(x, y);
             key += c.isLetter() ? c.letter : c.isAnimal() ? static_cast<char>('0' + c.slot) : '.';
-            key += static_cast<char>(c.text & 0xFF);
-            key += static_cast<char>(c.text >> 8);
+            if (c.text != 0) {  // a block of its own text: a marker no cell code uses, then the text's number
+                key += '\xff';
+                key += static_cast<char>(c.text);
+            }
         }
     return key;
 }
@@ -262,18 +264,12 @@ void LevelSolver::runBeam(const BoardModel& start, const StageGoals& goals,
             struct Pick {
                 const CandidateWord* word;
                 int useful;
-                Spelling spelling;  // empty: letter by letter
             };
             std::vector<Pick> fits;
-            for (const CandidateWord* w : words) {
-                if (blocks.pieces.empty()) {
-                    if (w->fits(counts, mask)) fits.push_back({w, usefulness(*w, under, rise), {}});
-                    continue;
-                }
-                Spelling spelling;
-                if (BoardModel::fitsLetterBudget(w->word, blocks, &spelling))
-                    fits.push_back({w, usefulness(*w, under, rise), std::move(spelling)});
-            }
+            const bool pieces = !blocks.pieces.empty();
+            for (const CandidateWord* w : words)
+                if (pieces ? BoardModel::fitsLetterBudget(w->word, blocks) : w->fits(counts, mask))
+                    fits.push_back({w, usefulness(*w, under, rise)});
             // Most useful first, then longest; ties go by the list's alphabetical
             // order, which the word's place in the list keeps.
             auto byUse = [](const Pick& a, const Pick& b) {
@@ -298,7 +294,9 @@ void LevelSolver::runBeam(const BoardModel& start, const StageGoals& goals,
 
             const RankedCells ranked = rankCells(node.board, f, blocks);
             for (const Pick& p : tried) {
-                std::vector<CellPos> cells = chooseCells(ranked, cols, *p.word, p.spelling);
+                Spelling spelling;  // stays empty without pieces: letter by letter
+                if (pieces) BoardModel::fitsLetterBudget(p.word->word, blocks, &spelling);
+                std::vector<CellPos> cells = chooseCells(ranked, cols, *p.word, spelling);
                 Node child{node.board, node.movesLeft - 1, node.score, node.rescued, 0, nullptr};
                 for (const CellPos& c : cells) child.board.removeCell(c.x, c.y);
                 BoardModel::Settled settled = child.board.settle();
