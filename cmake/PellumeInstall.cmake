@@ -41,7 +41,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts are read from the system: the game font, the Latin symbols and the kanji fallback.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-mplus, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-mplus, fonts-dejavu-core, fonts-ipaexfont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pellume.example/")
 include(CPack)
