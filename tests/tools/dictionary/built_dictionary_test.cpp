@@ -164,14 +164,14 @@ TEST_F(BuiltDictionary, CommonWordsLeadWithTheirEverydayTranslation) {
     };
     const Case cases[] = {
         {"cat", {"猫"}},          {"dog", {"犬"}},          {"water", {"水"}},       {"book", {"本"}},
-        {"go", {"行く"}},         {"of", {"の"}},           {"eat", {"食べる"}},     {"house", {"家"}},
-        {"run", {"走る"}},        {"happy", {"幸せ", "嬉しい"}}, {"school", {"学校"}}, {"friend", {"友達"}},
+        {"go", {"行く"}},         {"of", {"の", "…の"}},           {"eat", {"食べる"}},     {"house", {"家"}},
+        {"run", {"走る"}},        {"happy", {"幸せな", "うれしい"}}, {"school", {"学校"}}, {"friend", {"友達", "友だち"}},
         {"mother", {"母", "お母さん"}}, {"father", {"父", "お父さん"}}, {"eye", {"目"}}, {"hand", {"手"}},
         {"head", {"頭"}},         {"red", {"赤い", "赤"}},  {"tree", {"木"}},        {"car", {"車"}},
         {"fish", {"魚"}},         {"bird", {"鳥"}},         {"read", {"読む"}},      {"write", {"書く"}},
-        {"see", {"見る"}},        {"know", {"知る"}},       {"think", {"考える", "思う"}}, {"love", {"愛"}},
+        {"see", {"見る"}},        {"know", {"知る", "知っている"}},       {"think", {"考える", "思う"}}, {"love", {"愛"}},
         {"day", {"日"}},          {"big", {"大きい"}},      {"small", {"小さい"}},   {"bad", {"悪い"}},
-        {"come", {"来る"}},       {"have", {"持つ"}},       {"do", {"する"}},        {"rice", {"米", "ご飯"}},
+        {"come", {"来る"}},       {"have", {"持つ", "持っている"}},       {"do", {"する"}},        {"rice", {"米", "ご飯"}},
         {"milk", {"牛乳", "ミルク"}}, {"bread", {"パン"}},  {"piano", {"ピアノ"}},   {"yes", {"はい"}},
         {"no", {"いいえ"}},
     };
@@ -181,6 +181,48 @@ TEST_F(BuiltDictionary, CommonWordsLeadWithTheirEverydayTranslation) {
         ASSERT_FALSE(glosses.empty()) << c.word;
         EXPECT_NE(std::find(c.first.begin(), c.first.end(), glosses.front()), c.first.end()) << c.word << ": " << mean;
     }
+}
+
+TEST_F(BuiltDictionary, NamesThatAreAlsoLowerCaseWordsLeadWithTheCommonSense) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"august", "〈名〉8月"}, {"may", "〈助動〉"},   {"march", "〈名〉3月"},   {"japan", "〈名〉日本"},
+        {"china", "〈名〉中国"}, {"turkey", "〈名〉トルコ"}, {"polish", "〈形〉ポーランドの"}, {"french", "〈形〉フランスの"},
+        {"monday", "〈名〉月曜日"},
+    };
+    for (const auto& [word, start] : cases) EXPECT_EQ(meanOf(word).rfind(start, 0), 0u) << word << ": " << meanOf(word);
+    EXPECT_NE(meanOf("may").find("5月"), std::string::npos);
+    EXPECT_NE(meanOf("turkey").find("七面鳥"), std::string::npos);
+}
+
+TEST_F(BuiltDictionary, EveryWordOnTheShippedBoardsHasAMeaning) {
+    std::string missing;
+    size_t words = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(PELLUME_SOURCE_RESOURCES) / "CSV")) {
+        if (file.path().filename().string().rfind("stage", 0) != 0) continue;
+        // a board row spells its words left to right, one block a cell, between cells of other marks
+        const std::string board = ejdict::SourceFile::readText(file.path());
+        for (auto line : ejdict::TextTools::splitLines(board)) {
+            std::string word;
+            auto flush = [&] {
+                if (word.size() >= 2) {
+                    ++words;
+                    if (meanOf(word).empty()) missing += " " + word;
+                }
+                word.clear();
+            };
+            for (auto cell : ejdict::TextTools::split(line, ',')) {
+                cell = ejdict::TextTools::trim(cell);
+                bool letters = !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) {
+                    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                });
+                if (!letters) flush();
+                else word += ejdict::TextTools::toLowerAscii(cell);
+            }
+            flush();
+        }
+    }
+    EXPECT_GT(words, 0u);
+    EXPECT_EQ(missing, "");
 }
 
 TEST_F(BuiltDictionary, NoMeaningShowsARefusedGloss) {

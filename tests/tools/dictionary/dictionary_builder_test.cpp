@@ -205,6 +205,31 @@ TEST(DictionaryBuilder, GlossaryReplacesMeaningsAndItsWordsInflect) {
     EXPECT_EQ(builder.counts().curated, 5u);
 }
 
+// FreeDict lists "options" and "canceling" as words of their own (選択肢;
+// お倉, from one EDICT entry); the glossary, which gives option and cancel
+// but leaves these out, takes them for forms.
+TEST(DictionaryBuilder, AFormTheGlossaryLeavesToItsBaseShowsThatBase) {
+    DictionarySources s;
+    s.freeDict = {entry("option", "n", {{"選択"}}), entry("options", "n", {{"選択肢"}}),
+                  entry("cancel", "v", {{"取り消す"}}), entry("canceling", "n", {{"お倉"}}),
+                  entry("rebind", "v", {{"縛り直す"}}), entry("rebinds", "n", {{"リバインズ"}})};
+    s.glossary = {{"option", "〈名〉選択肢、オプション"}, {"cancel", "〈動〉取り消す、キャンセルする"}};
+    s.wordNet.addIndex(PartOfSpeech::Noun, "option n 3 1 @ 3 0 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb, "cancel v 5 1 @ 5 3 0\nrebind v 1 1 @ 1 0 0\n");
+    // WordNet lists the British doubling as irregular
+    s.wordNet.addExceptions(PartOfSpeech::Verb, "cancelled cancel\ncancelling cancel\n");
+    s.realWords.add("options\ncanceling\ncancelling\ncanceled\ncancelled\nrebinds\n", 20);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    const std::map<std::string, std::string> expected{
+        {"options", "optionの複数形/〈名〉選択肢、オプション"},
+        {"canceling", "cancelの現在分詞/〈動〉取り消す、キャンセルする"},  // the American spelling beside cancelling
+        {"cancelling", "cancelの現在分詞/〈動〉取り消す、キャンセルする"},
+        {"canceled", "cancelの過去形・過去分詞/〈動〉取り消す、キャンセルする"},
+        {"rebinds", "〈名〉リバインズ"},  // rebind is no glossary word: FreeDict's word stands
+    };
+    for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
+}
+
 TEST(DictionaryBuilder, AFormShowsTheMeaningOfEveryBaseItMayComeFrom) {
     DictionarySources s;
     s.freeDict = {entry("leaf", "n", {{"葉"}}), entry("leave", "v", {{"去る", "出発する"}}),

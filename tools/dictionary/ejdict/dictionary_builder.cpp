@@ -183,13 +183,11 @@ void DictionaryBuilder::collectDerivedMeanings() {
         OwnMeaning meaning;
         for (auto pos : parts) {
             for (const auto& relation : sources_.wordNet.related(word, pos)) {
-                auto at = own_.find(relation.lemma);
-                if (at == own_.end() || derivedWords_.count(relation.lemma)) continue;
-                auto group = std::find_if(at->second.groups.begin(), at->second.groups.end(),
-                                          [&](const MeaningGroup& g) { return g.pos == relation.pos; });
-                if (group == at->second.groups.end()) continue;
+                if (derivedWords_.count(relation.lemma)) continue;
+                const MeaningGroup* from = group(relation.lemma, relation.pos);
+                if (!from) continue;
                 MeaningGroup made{pos, {}};
-                for (const auto& gloss : group->glosses) {
+                for (const auto& gloss : from->glosses) {
                     auto converted = DerivedMeaning::convert(gloss, relation.pos, pos, word, takesSuru);
                     if (converted && made.glosses.size() < kMaxGlosses &&
                         std::find(made.glosses.begin(), made.glosses.end(), *converted) == made.glosses.end())
@@ -211,10 +209,14 @@ void DictionaryBuilder::collectDerivedMeanings() {
     counts_.derivedWords = found.size();
 }
 
-// A word with a meaning of its own, which an inflected spelling does not
-// override; a meaning made from a related word is weaker than being a form.
-bool DictionaryBuilder::ownWord(const std::string& word) const {
-    return own_.count(word) > 0 && !derivedWords_.count(word);
+// Whether a spelling is a word of its own rather than a doubtful form of
+// base: "rebound" is no past of "rebind", "feed" no past of "fee". A meaning
+// made from a related word is weaker than being a form; and where our
+// glossary gives the base but leaves the spelling out, its writers took it
+// for the base's form ("options", "women").
+bool DictionaryBuilder::overridden(const std::string& form, const std::string& base) const {
+    if (!own_.count(form) || derivedWords_.count(form)) return false;
+    return curated_.count(form) || !curated_.count(base);
 }
 
 bool DictionaryBuilder::known(std::string_view word) const {
@@ -271,6 +273,10 @@ void DictionaryBuilder::applyGlossary() {
                 group.glosses.emplace_back(gloss);
             own.groups.push_back(std::move(group));
         }
+        // the generated meaning stays known: it tells how the word inflects in
+        // a use the glossary leaves out ("water" is also a verb: watered)
+        if (auto generated = own_.find(entry.word); generated != own_.end())
+            generated_[entry.word] = std::move(generated->second);
         own_[entry.word] = std::move(own);
         curated_.insert(entry.word);
     }
@@ -336,17 +342,23 @@ void DictionaryBuilder::collectAdverbs() {
             !sources_.wordNet.has(word, PartOfSpeech::Adverb))
             continue;
         for (const auto& base : Inflector::adverbBases(word)) {
-            auto at = own_.find(base);
-            if (at == own_.end() || !at->second.has(PartOfSpeech::Adjective)) continue;
+            if (!own_.count(base)) continue;
             MeaningGroup adverbs{PartOfSpeech::Adverb, {}};
-            for (const auto& g : at->second.groups)
-                if (g.pos == PartOfSpeech::Adjective)
-                    for (const auto& gloss : g.glosses) {
-                        auto adverb = DerivedMeaning::adverbOf(gloss);
-                        if (adverb && adverbs.glosses.size() < kMaxAdverbGlosses &&
-                            std::find(adverbs.glosses.begin(), adverbs.glosses.end(), *adverb) == adverbs.glosses.end())
-                            adverbs.glosses.push_back(*adverb);
-                    }
+            // the glossary's adjectives first; where none of them gives an
+            // adverb (統計の), the generated ones (統計的な -> 統計的に)
+            for (const auto* meanings : {&own_, &generated_}) {
+                auto at = meanings->find(base);
+                if (at == meanings->end() || !adverbs.glosses.empty()) continue;
+                for (const auto& g : at->second.groups)
+                    if (g.pos == PartOfSpeech::Adjective)
+                        for (const auto& gloss : g.glosses) {
+                            auto adverb = DerivedMeaning::adverbOf(gloss);
+                            if (adverb && adverbs.glosses.size() < kMaxAdverbGlosses &&
+                                std::find(adverbs.glosses.begin(), adverbs.glosses.end(), *adverb) ==
+                                    adverbs.glosses.end())
+                                adverbs.glosses.push_back(*adverb);
+                        }
+            }
             if (adverbs.glosses.empty()) continue;
             derived_.emplace(word, OwnMeaning{MeaningComposer::text({adverbs}), {adverbs}});
             break;
@@ -370,7 +382,7 @@ DictionaryBuilder::NoteStrength DictionaryBuilder::noteStrength(const std::strin
     if (sources_.wordNet.use(base, pos).taggedSenses > 0) return NoteStrength::Sure;
     bool verbOnly = inflection == Inflection::Past || inflection == Inflection::PastParticiple ||
                     inflection == Inflection::PresentParticiple;
-    if (at->second.has(pos) || (pos == PartOfSpeech::Verb && verbOnly && sources_.wordNet.has(base, pos)))
+    if (at->second.has(pos) || group(base, pos) || (pos == PartOfSpeech::Verb && verbOnly && sources_.wordNet.has(base, pos)))
         return NoteStrength::NotOverWords;
     return NoteStrength::None;
 }
@@ -396,14 +408,14 @@ void DictionaryBuilder::collectIrregularForms() {
         for (const auto& form : forms) {
             if (form == base || !TextTools::isLowerAscii(form) || !sources_.realWords.contains(form)) continue;
             bool compound = compoundForms_.count(form) > 0;
-            if (compound && ownWord(form)) continue;
+            if (compound && overridden(form, base)) continue;
             std::vector<Inflection> kinds;
             if (pos == PartOfSpeech::Noun) kinds = {Inflection::Plural};
             else if (pos == PartOfSpeech::Verb) kinds = Inflector::classifyVerbForm(form, base, forms);
             else kinds = {Inflector::classifyGradedForm(form)};
             for (auto kind : kinds) {
                 auto strength = noteStrength(base, pos, kind);
-                if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !ownWord(form)) ||
+                if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !overridden(form, base)) ||
                     (compound && strength != NoteStrength::None)) {
                     addNote(form, {base, kind, pos, true, false});
                     counts_.compoundForms += compound;
@@ -420,7 +432,7 @@ void DictionaryBuilder::addRegular(const std::string& base, Inflection inflectio
     avoidOwnWords |= strength == NoteStrength::NotOverWords;
     for (const auto& form : Inflector::regularForms(base, inflection)) {
         if (form.spelling == base || !sources_.realWords.contains(form.spelling)) continue;
-        if (avoidOwnWords && ownWord(form.spelling)) continue;
+        if (avoidOwnWords && overridden(form.spelling, base)) continue;
         addNote(form.spelling, {base, inflection, pos, false, form.plain});
     }
 }
@@ -443,11 +455,19 @@ void DictionaryBuilder::collectRegularForms() {
         if (contains(parts, PartOfSpeech::Verb)) {
             const auto* forms = irregularForms(PartOfSpeech::Verb, base);
             bool irregularS = false, irregularIng = false;
+            // WordNet lists British doublings (travelling) as irregular: the
+            // regular spellings beside them (traveling) stay forms too
+            auto regular = [&](const std::string& f, Inflection kind) {
+                auto spellings = Inflector::regularForms(base, kind);
+                return std::any_of(spellings.begin(), spellings.end(),
+                                   [&](const RegularForm& r) { return r.spelling == f; });
+            };
             if (forms)
                 for (const auto& f : *forms) {
                     auto kinds = Inflector::classifyVerbForm(f, base, *forms);
-                    irregularS |= kinds == std::vector{Inflection::ThirdPerson};
-                    irregularIng |= kinds == std::vector{Inflection::PresentParticiple};
+                    irregularS |= kinds == std::vector{Inflection::ThirdPerson} && !regular(f, Inflection::ThirdPerson);
+                    irregularIng |= kinds == std::vector{Inflection::PresentParticiple} &&
+                                    !regular(f, Inflection::PresentParticiple);
                 }
             if (!irregularS) addRegular(base, Inflection::ThirdPerson, PartOfSpeech::Verb, false);
             if (!irregularIng) addRegular(base, Inflection::PresentParticiple, PartOfSpeech::Verb, false);
@@ -493,13 +513,23 @@ std::string DictionaryBuilder::baseMeaning(const std::string& base, PartOfSpeech
     constexpr size_t kMaxBaseGlosses = 3;
     auto at = own_.find(base);
     if (at == own_.end() || at->second.groups.empty()) return {};
-    const auto& groups = at->second.groups;
-    auto group = std::find_if(groups.begin(), groups.end(), [&](const MeaningGroup& g) { return g.pos == pos; });
-    if (group == groups.end()) group = groups.begin();
-    MeaningGroup shown{group->pos, {}};
-    for (size_t i = 0; i < group->glosses.size() && i < kMaxBaseGlosses; ++i)
-        shown.glosses.push_back(group->glosses[i]);
+    const MeaningGroup* found = group(base, pos);
+    if (!found) found = &at->second.groups.front();
+    MeaningGroup shown{found->pos, {}};
+    for (size_t i = 0; i < found->glosses.size() && i < kMaxBaseGlosses; ++i) shown.glosses.push_back(found->glosses[i]);
     return MeaningComposer::text({shown});
+}
+
+// The word's first sense in a part of speech: the glossary's, else the
+// generated meaning's that the glossary replaced.
+const MeaningGroup* DictionaryBuilder::group(const std::string& word, PartOfSpeech pos) const {
+    for (const auto* meanings : {&own_, &generated_}) {
+        auto at = meanings->find(word);
+        if (at == meanings->end()) continue;
+        for (const auto& g : at->second.groups)
+            if (g.pos == pos) return &g;
+    }
+    return nullptr;
 }
 
 std::string DictionaryBuilder::composeRow(const std::string& word) const {
@@ -546,9 +576,13 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
     // An irregular form is first of all its base's form (saw, left, found),
     // and so is a regular one that is no word of its own in FreeDict or our
     // glossary ("cats"); "building" and "meaning" are first of all themselves.
+    // Our glossary decides too: a form it leaves to its base ("eating",
+    // "heads") is first of all that base's form, whatever FreeDict lists.
     bool ownWord = freeDictParts_.count(word) > 0 || curated_.count(word) > 0;
     bool notesFirst =
-        !ownWord || std::any_of(groups.begin(), groups.end(), [](const NoteGroup& g) { return g.irregular; });
+        !ownWord || std::any_of(groups.begin(), groups.end(), [&](const NoteGroup& g) {
+            return g.irregular || (!curated_.count(word) && curated_.count(g.base));
+        });
     auto at = own_.find(word);
     std::string own = at == own_.end() ? std::string() : at->second.text;
     // After the notes, a generated meaning adds only other uses: "saw" is also
@@ -559,7 +593,11 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
             if (g.pos != PartOfSpeech::Other &&
                 std::none_of(groups.begin(), groups.end(), [&](const NoteGroup& n) { return n.pos == g.pos; }))
                 others.push_back(g);
-        own = MeaningComposer::text(others);
+        // a plain form our glossary leaves to its base shows that base alone
+        // ("canceling" is no storehouse, as one EDICT entry has it)
+        bool plainFormOfCurated = std::none_of(groups.begin(), groups.end(), [](const NoteGroup& g) { return g.irregular; }) &&
+                                  std::any_of(groups.begin(), groups.end(), [&](const NoteGroup& g) { return curated_.count(g.base) > 0; });
+        own = plainFormOfCurated ? std::string() : MeaningComposer::text(others);
     }
 
     std::string mean;

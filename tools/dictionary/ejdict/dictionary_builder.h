@@ -87,8 +87,9 @@ private:
     void shareSpellings();
     void collectCompoundForms();
     void collectDerivedMeanings();
-    bool ownWord(const std::string& word) const;
+    bool overridden(const std::string& form, const std::string& base) const;
     std::string baseMeaning(const std::string& base, PartOfSpeech pos) const;
+    const MeaningGroup* group(const std::string& word, PartOfSpeech pos) const;
     void checkDrawable(const std::vector<DictionaryRow>& rows) const;
     void collectAdverbs();
     void collectIrregularForms();
@@ -115,6 +116,7 @@ private:
     std::unordered_set<std::string> derivedWords_;  // meanings made from a related word
     std::unordered_set<std::string> suruNouns_;     // Japanese nouns that take suru
     std::unordered_map<std::string, OwnMeaning> own_;
+    std::unordered_map<std::string, OwnMeaning> generated_;  // what the glossary replaced
     std::unordered_map<std::string, OwnMeaning> derived_;  // -ly adverbs, merged into own_ at the end
     std::unordered_map<std::string, std::vector<Note>> notes_;
     std::map<std::pair<PartOfSpeech, std::string>, std::vector<std::string>> irregular_;

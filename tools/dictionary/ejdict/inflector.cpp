@@ -177,7 +177,7 @@ Inflection Inflector::classifyGradedForm(std::string_view form) {
 
 bool Inflector::isNativeIrregularPlural(std::string_view form) {
     static constexpr std::string_view endings[] = {"men", "ves", "feet", "teeth", "geese", "mice", "lice",
-                                                   "children", "oxen", "brethren"};
+                                                   "children", "oxen"};
     for (auto ending : endings)
         if (TextTools::endsWith(form, ending)) return true;
     return false;

@@ -42,7 +42,8 @@ public:
     // base with a t (learnt, spelt): learned, spelled.
     static bool keepsRegularPast(std::string_view base, const std::vector<std::string>& baseForms);
     // An English plural that leaves no room for a regular one (men, wolves,
-    // feet); foreign plurals (camerae, media) and variants (busses) do.
+    // feet); foreign plurals (camerae, media), variants (busses) and
+    // brethren beside brothers do.
     static bool isNativeIrregularPlural(std::string_view form);
     // The adjectives an adverb in -ly may come from, likeliest first:
     // happily -> happy, typically -> typical, basically -> basic, truly -> true.
