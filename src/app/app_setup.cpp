@@ -6,6 +6,7 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/system_language.h"
 #include "engine/store/prefs.h"
+#include "screens/speech.h"
 #include "state/game_settings.h"
 #include "state/save_data_base.h"
 
@@ -19,9 +20,11 @@ void applyCommandLine(const CommandLine& options) {
 
 void connectEngine(engine::Engine& engine) {
     SaveDataBase::setNow([&engine] { return engine.clock().now(); });
+    Speech::setPost([&engine](std::function<void()> work) { engine.mainThread().post(std::move(work)); });
 }
 
 void shutdownGame() {
+    Speech::shutdown();
     SaveDataBase::setNow({});
     engine::Prefs::close();
 }

@@ -4,6 +4,7 @@
 #include "dictionary/word_details.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_clock.h"
+#include "screens/speech.h"
 #include "state/review_schedule.h"
 #include "state/save_data_base.h"
 
@@ -58,6 +59,14 @@ void addReviewOps(ScriptRunner& runner, engine::Engine& engine) {
         const std::string today = ReviewSchedule::today();
         auto due = ReviewSchedule::due(today);
         return Json{{"today", today}, {"count", due.size()}, {"due", entriesJson(due, true)}};
+    });
+    runner.add("speak", [](const Json& c) {
+        const std::string word = scriptString(c, "word");
+        const bool available = Speech::available();
+        const std::filesystem::path file = available ? Speech::fileNow(word) : std::filesystem::path();
+        std::error_code ec;
+        const auto bytes = file.empty() ? 0 : std::filesystem::file_size(file, ec);
+        return Json{{"available", Speech::available()}, {"file", file.string()}, {"bytes", ec ? 0 : bytes}};
     });
     runner.add("schedule", [](const Json&) {
         return Json{{"today", ReviewSchedule::today()}, {"words", entriesJson(ReviewSchedule::load().ReviewWords, false)}};

@@ -5,6 +5,8 @@
 //   {"op":"reviewdue"}  today and the due words, in the order a review takes
 //        them: item_id, word, box, due, meaning
 //   {"op":"schedule"}  every word's box and due day
+//   {"op":"speak","word":"cat"}  makes (or finds) the word's cached WAV, blocking;
+//        answers whether speech is available, the file and its size
 #include "app/script_runner.h"
 
 namespace engine {

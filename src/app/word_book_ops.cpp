@@ -57,9 +57,12 @@ Json popupJson(engine::Engine& engine) {
     engine::GameObject* popup = engine.find("TransPopup(Clone)");
     if (!popup || popup->destroyQueued()) return nullptr;
     const engine::GameObject* icon = popup->findChild("NewIcon");
+    const engine::GameObject* speaker = popup->findChild("SpeakButton");
     return Json{{"EngText", childText(*popup, "EngText")},
                 {"JapText", childText(*popup, "JapText")},
-                {"NewIcon", icon && icon->activeSelf()}};
+                {"NewIcon", icon && icon->activeSelf()},
+                {"IpaText", childText(*popup, "IpaText")},
+                {"SpeakButton", speaker && speaker->activeSelf()}};
 }
 
 // The dictionary's id and spelling of a word, as the stage judges it: lower case, then capitalised.

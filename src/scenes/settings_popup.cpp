@@ -22,6 +22,7 @@
 #include "screens/popup.h"
 #include "screens/popup_opener.h"
 #include "screens/sound_button.h"
+#include "screens/read_aloud_switch.h"
 #include "screens/sound_manager.h"
 #include "screens/sprite_swapper.h"
 #include "state/data_base.h"
@@ -110,9 +111,18 @@ void switchRow(engine::GameObject& root, const char* name, float y, const char* 
     });
 }
 
+// "read words aloud when made": a caption and an on/off slider.
+void readAloudRow(engine::GameObject& root) {
+    engine::GameObject& row = scene_kit::node(root, "ReadAloud", {0, -392}, {800, 96});
+    scene_kit::label(row, "Caption", say("作った単語を読み上げる", "Read words aloud when made"), {-100, 0}, {540, 90}, 36,
+                     scene_kit::kCocoa, engine::TextAnchor::MiddleLeft);
+    engine::Slider& slider = switchSlider(row);
+    slider.gameObject().addComponent<ReadAloudSwitch>().row = &row;
+}
+
 // One line at the foot of the card that opens the credits over the settings.
 void creditsLine(engine::GameObject& root) {
-    engine::Button& line = scene_kit::button(root, credits_popup::kButtonName, "", {0, -462}, {640, 72});
+    engine::Button& line = scene_kit::button(root, credits_popup::kButtonName, "", {0, -478}, {640, 72});
     line.gameObject().getComponent<engine::Image>()->setColor(Color{1, 1, 1, 0});
     scene_kit::label(line.gameObject(), "Text", say("クレジットとライセンス ›", "Credits and licences ›"), {0, 0},
                      {640, 72}, 36, scene_kit::kCocoa.withAlpha(0.8f));
@@ -152,10 +162,11 @@ engine::GameObject& settingsPopup(engine::Scene& scene) {
     mode.assist_help_text = &help;
 
     scene_kit::picture(root, "Rule", "", {0, -15}, {760, 4}, scene_kit::kCocoa.withAlpha(0.25f));
-    switchRow<Brisel::MusicButton, Brisel::MusicManager>(root, "MusicButton", -140, say("おんがく", "Music"),
+    switchRow<Brisel::MusicButton, Brisel::MusicManager>(root, "MusicButton", -105, say("おんがく", "Music"),
                                                          "UI/icon_music_on", "UI/icon_music_off");
-    switchRow<Brisel::SoundButton, Brisel::SoundManager>(root, "SoundButton", -330, say("こうかおん", "Sound"),
+    switchRow<Brisel::SoundButton, Brisel::SoundManager>(root, "SoundButton", -260, say("こうかおん", "Sound"),
                                                          "UI/icon_sound_on", "UI/icon_sound_off");
+    readAloudRow(root);
     creditsLine(root);
 
     engine::Handle<Brisel::Popup> closer = &popup;

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "scenes/scene_kit.h"
 #include "screens/popup.h"
+#include "screens/speak_button.h"
 #include "screens/trans_popup_controller.h"
 #include "state/data_base.h"
 
@@ -39,10 +40,18 @@ engine::GameObject& transPopup(engine::Scene& scene) {
     scene_kit::label(root, "Title", say("単語の意味", "Meaning"), {0, kHeaderY}, {420, 90}, 50);
     controller.NewIcon = &scene_kit::picture(root, "NewIcon", "UI/new_badge", {-252, kHeaderY}, {144, 72}).gameObject();
 
-    engine::Text& eng = scene_kit::label(root, "EngText", "", {0, 206}, {660, 130}, 84);
+    engine::Text& eng = scene_kit::label(root, "EngText", "", {0, 222}, {560, 110}, 80);
     controller.EngText = &eng;
+    controller.IpaText = &scene_kit::label(root, "IpaText", "", {0, 150}, {600, 50}, 36);
+    engine::Button& speak = scene_kit::button(root, "SpeakButton", "UI/icon_sound_on", {268, 222}, {96, 96});
+    auto& speaker = speak.gameObject().addComponent<SpeakButton>();
+    engine::Handle<SpeakButton> speakerHandle = &speaker;
+    speak.onClick().add([speakerHandle]() {
+        if (auto* s = speakerHandle.get()) s->Speak();
+    });
+    controller.Speaker = &speaker;
     engine::Text& jap =
-        scene_kit::label(root, "JapText", "", {0, -40}, {600, 380}, 42, kCocoa, engine::TextAnchor::UpperLeft);
+        scene_kit::label(root, "JapText", "", {0, -60}, {600, 340}, 42, kCocoa, engine::TextAnchor::UpperLeft);
     jap.setLineSpacing(1.1f);
     controller.JapText = &jap;
 

@@ -1,9 +1,14 @@
 #include "screens/trans_popup_controller.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "dictionary/dictionary_queries.h"
+#include "dictionary/word_details.h"
+#include "engine/core/scene.h"
+#include "screens/speak_button.h"
+#include "screens/speech.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
@@ -13,14 +18,19 @@
 void TransPopupController::start() {
     fillTexts();
     if (auto* icon = NewIcon.get()) icon->setActive(DataBase::Word_new_flg);
+    // a word just made in the stage is read aloud when the player asked for it
+    if (auto* speaker = Speaker.get(); speaker && gameObject().scene().name() == "GameScenePortrait" &&
+                                      Speech::readAloud() && Speech::available())
+        speaker->Speak();
 }
 
 void TransPopupController::fillTexts() {
     const int32_t id = DataBase::Word_item_id;
     DataTable table;
+    std::optional<SqliteDatabase> db;
     try {
-        SqliteDatabase db(DictionaryQueries::kFileName);
-        table = DictionaryQueries::byId(db, id);
+        db.emplace(DictionaryQueries::kFileName);
+        table = DictionaryQueries::byId(*db, id);
     } catch (const std::exception& e) {
         engine::Log::warning("translation popup: the dictionary cannot be read (" + std::string(e.what()) +
                              "); the popup keeps its texts");
@@ -32,7 +42,13 @@ void TransPopupController::fillTexts() {
         return;
     }
     for (const DataRow& row : table.Rows) {
-        if (auto* eng = EngText.get()) eng->setText(row.getText("word").value_or(""));
+        const std::string word = row.getText("word").value_or("");
+        if (auto* eng = EngText.get()) eng->setText(word);
+        if (auto* ipa = IpaText.get()) {
+            const std::string sound = WordDetails::ipaOf(*db, word);
+            ipa->setText(sound.empty() ? std::string() : "/" + sound + "/");
+        }
+        if (auto* speaker = Speaker.get()) speaker->word = word;
         if (auto* jap = JapText.get()) jap->setText(meaning_format::formatMeaning(row.getText("mean").value_or("")));
     }
 }

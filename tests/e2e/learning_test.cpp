@@ -69,6 +69,7 @@ TEST_F(LearningFlow, WordsMadeInPlayExportAsCsvAndAnkiAndComeDueOnSchedule) {
     const size_t dueToday = s.op("reviewdue");
     s.add({{"op", "clock"}, {"days", 1}});
     const size_t dueTomorrow = s.op("reviewdue");
+    const size_t spoken = s.add({{"op", "speak"}, {"word", "cat"}});
     RunResult r = folder.run(s);
     ASSERT_EQ(r.status, 0) << r.log;
     ASSERT_EQ(r.errors(), "");
@@ -78,6 +79,9 @@ TEST_F(LearningFlow, WordsMadeInPlayExportAsCsvAndAnkiAndComeDueOnSchedule) {
         const Json& row = r[i]["rows"].back();
         meanings[row["word"]] = row["mean"];
     }
+    // scripts/setup installs espeak-ng; the word's WAV lands in the data folder's cache
+    EXPECT_TRUE(r[spoken]["available"]) << r.log;
+    EXPECT_GT(r[spoken]["bytes"].get<int>(), 1000);
     EXPECT_EQ(r[dueToday]["count"], 0);
     EXPECT_EQ(r[dueTomorrow]["count"], 3);
     for (const Json& e : r[dueTomorrow]["due"]) {

@@ -75,6 +75,24 @@ std::optional<double> AudioClips::wavLength(std::string_view h) {
     return std::nullopt;
 }
 
+AudioClip AudioClips::fromFile(const std::filesystem::path& file) {
+    static std::atomic<std::uint64_t> nextId{1ull << 40};  // apart from the library's ids
+    auto clip = std::make_shared<ClipData>();
+    clip->id = nextId++;
+    clip->path = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::warning("sound not found: \"" + file.string() + "\"; it stays silent");
+        return AudioClip(std::move(clip));
+    }
+    clip->file = file;
+    std::string head(512, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    if (const auto length = wavLength(head)) clip->length = *length;
+    return AudioClip(std::move(clip));
+}
+
 AudioClip AudioClips::get(std::string_view path) {
     Library& lib = library();
     std::lock_guard lock(lib.mutex);
