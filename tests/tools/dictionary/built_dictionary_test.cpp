@@ -153,8 +153,11 @@ TEST_F(BuiltDictionary, CoversTheCommonEnglishWords) {
                                                          read({"english-words.10", "american-words.10"})), present);
     auto size20 = CoverageReport::measure("size-20", CoverageReport::lowerCaseWords(
                                                          read({"english-words.20", "american-words.20"})), present);
+    auto size35 = CoverageReport::measure("size-35", CoverageReport::lowerCaseWords(
+                                                         read({"english-words.35", "american-words.35"})), present);
     EXPECT_GE(size10.ratio(), 0.99) << size10.summary();
-    EXPECT_GE(size20.ratio(), 0.95) << size20.summary();
+    EXPECT_GE(size20.ratio(), 0.99) << size20.summary();
+    EXPECT_GE(size35.ratio(), 0.95) << size35.summary();
 }
 
 TEST_F(BuiltDictionary, CommonWordsLeadWithTheirEverydayTranslation) {
