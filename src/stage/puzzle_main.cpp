@@ -273,6 +273,8 @@ void PuzzleMain::update() {
     // A paused stage (pause or how-to-play popup, the offer) holds its clock and its board.
     const bool paused = DataBase::bGamePause;
     holdBlocks(paused);
+    // A tap that begins on an ad (closing it, say) is the ad's to its end: the stage never sees it.
+    if (engine().input().pressedThisFrame()) tapOnAd_ = stage_wiring::pressOnAd(engine());
     if (StatusData->timeflg && GameFlg == GameLoopFlg::PlayNow && !paused) RemainTimerFunction();
     ScoreFunction();
 
@@ -285,7 +287,7 @@ void PuzzleMain::update() {
 
     switch (GameFlg) {
         case GameLoopFlg::StartInfo:
-            if (engine().input().releasedThisFrame()) {
+            if (engine().input().releasedThisFrame() && !tapOnAd_) {
                 if (auto* w = StartWindow.get()) w->setActive(false);
                 GameFlg = GameLoopFlg::PlayNow;
                 if (DataBase::playLevel == 1) stage_wiring::openHowToPlay(engine());
@@ -336,7 +338,7 @@ void PuzzleMain::holdBlocks(bool held) {
 
 void PuzzleMain::touchStep() {
     auto& input = engine().input();
-    if (!input.pressedThisFrame() || bTransWindowFlg || DataBase::bGamePause) return;
+    if (!input.pressedThisFrame() || bTransWindowFlg || DataBase::bGamePause || tapOnAd_) return;
     if (stage_wiring::pressTakenByUi(engine())) return;  // a press on a button is not a press on the board
     const engine::Camera* camera = engine::Camera::main(engine());
     if (!camera) return;

@@ -144,6 +144,7 @@ private:
     void touchStep();
     // Stops (or lets go) every falling or rising block of the board.
     void holdBlocks(bool held);
+    bool tapOnAd_ = false;  // the current tap began on an ad
     void openPopup(const engine::Template& popup, std::string_view registered);
     void showWord();
 

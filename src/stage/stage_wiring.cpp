@@ -1,5 +1,6 @@
 #include "stage/stage_wiring.h"
 
+#include "ads/ad_screen.h"
 #include "effects/eigo_button_controller.h"
 #include "effects/eigo_word_controller.h"
 #include "effects/score_popup.h"
@@ -11,6 +12,7 @@
 #include "screens/popup_opener.h"
 #include "screens/popup_opener2.h"
 #include "stage/block_data.h"
+#include "state/data_base.h"
 
 namespace stage_wiring {
 
@@ -74,6 +76,13 @@ void openResultPopup(engine::Engine& engine, const engine::Template& popup) {
 }
 
 bool pressTakenByUi(engine::Engine& engine) { return engine::UiEvents::of(engine).consumedThisFrame(); }
+
+bool pressOnAd(engine::Engine& engine) {
+    if (DataBase::bGameAdStop) return true;
+    for (engine::GameObject* o = engine::UiEvents::of(engine).raycast(engine.input().position()); o; o = o->parent())
+        if (o->name() == AdScreen::kObjectName) return true;
+    return false;
+}
 
 BlockData* blockAt(engine::Engine& engine, engine::Vec3 world) {
     engine::BoxCollider2D* hit = engine::Physics2D::OverlapPoint(engine, {world.x, world.y});

@@ -39,6 +39,8 @@ void openResultPopup(engine::Engine& engine, const engine::Template& popup);
 
 // The press of this frame landed on the interface (a button, a popup), not the board.
 bool pressTakenByUi(engine::Engine& engine);
+// The press of this frame landed on an ad (its card, close button or banner), or an ad covers the screen.
+bool pressOnAd(engine::Engine& engine);
 // The block whose collider tagged "Block" is topmost at a world point.
 BlockData* blockAt(engine::Engine& engine, engine::Vec3 world);
 

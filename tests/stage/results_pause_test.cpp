@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "ads/ad_screen.h"
 #include "results_fixture.h"
 #include "screens/popup.h"
 #include "stage/stage_wiring.h"
@@ -122,6 +123,28 @@ TEST_F(ResultsPauseTest, AdBreaksShowAnInterstitialOnlyFromLevelFour) {
             step();
         }
     }
+}
+
+// An interstitial over a retried stage: the tap that closes it belongs to the
+// ad, so the start window stays until the player taps the stage itself.
+TEST_F(ResultsPauseTest, TheTapThatClosesAnInterstitialNeverReachesTheStage) {
+    begin(4);
+    click("PauseButton");
+    opened();
+    DataBase::AdRate = 1;
+    click("RetryButton");
+    step();
+    ASSERT_TRUE(interstitialShowing());
+    ASSERT_EQ(stage().GameFlg, GameLoopFlg::StartInfo);
+    engine.stepSeconds(LocalAdNetwork::kInterstitialCountdown + 0.1);
+    click(std::string(AdScreen::kCloseButtonName));
+    step(3);
+    EXPECT_FALSE(interstitialShowing());
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::StartInfo) << "the closing tap started the stage";
+    EXPECT_TRUE(find("StartWindow")->activeSelf());
+
+    releaseTouch();
+    EXPECT_EQ(stage().GameFlg, GameLoopFlg::PlayNow) << "the next tap is the stage's";
 }
 
 // A paused stage holds its clock: on the timed level 2 (3 s) neither the
