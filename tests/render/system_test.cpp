@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/platform/system_browser.h"
 #include "engine/platform/system_language.h"
@@ -31,6 +36,46 @@ TEST(SystemLanguage, FirstUsableEntryAndOverrideWin) {
     engine::SystemLanguage::setOverride("en");
     EXPECT_FALSE(engine::SystemLanguage::isJapanese());
     engine::SystemLanguage::setOverride(std::nullopt);
+}
+
+// LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, whatever the others say.
+TEST(SystemLanguage, VariablesAreReadInTheirPosixOrder) {
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool japanese;
+    };
+    const Case cases[] = {
+        {"", "ja_JP", "", "en_US", true},          {"ja", "", "", "en_US", true},
+        {"", "", "en_GB", "ja_JP.UTF-8", false},   {"", "", "", "ja_JP.UTF-8", true},
+        {"en", "ja_JP", "ja_JP", "ja_JP", false},
+        {"", "", "ja_JP", "en_US", true},
+    };
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* v = std::getenv(name);
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    engine::SystemLanguage::setOverride(std::nullopt);
+    for (const Case& c : cases) {
+        const char* values[] = {c.language, c.lcAll, c.lcMessages, c.lang};
+        std::string trace;
+        for (int i = 0; i < 4; ++i) {
+            ::setenv(names[i], values[i], 1);
+            trace += std::string(names[i]) + "=" + values[i] + " ";
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(engine::SystemLanguage::isJapanese(), c.japanese);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (saved[i])
+            ::setenv(names[i], saved[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i]);
+    }
 }
 
 class SystemBrowserTest : public ::testing::Test {

@@ -43,13 +43,19 @@ std::optional<std::string> SystemLanguage::firstOf(const std::vector<std::string
     return std::nullopt;
 }
 
-std::string SystemLanguage::code() {
-    if (overridden()) return *overridden();
-    if (auto lang = firstOf(sdl::preferredLocales())) return *lang;
+std::optional<std::string> SystemLanguage::fromEnvironment() {
     std::vector<std::string> env;
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(name); v && *v) env.emplace_back(v);
-    return firstOf(env).value_or("en");
+    return firstOf(env);
+}
+
+std::string SystemLanguage::code() {
+    if (overridden()) return *overridden();
+    // SDL reads LANG before LANGUAGE on Unix; the variables in their own order come first,
+    // and the platform's list speaks where none is set.
+    if (auto lang = fromEnvironment()) return *lang;
+    return firstOf(sdl::preferredLocales()).value_or("en");
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The device's system language, as a lower-case language code ("ja", "en").
-// Order: an override (the --lang option), the user's preferred locales, then
-// the LANGUAGE, LC_ALL, LC_MESSAGES and LANG variables; "en" when none says.
+// Order: an override (the --lang option), the LANGUAGE, LC_ALL, LC_MESSAGES
+// and LANG variables, then the platform's preferred locales; "en" when none says.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +19,8 @@ public:
     // The language part of a locale name: "ja_JP.UTF-8" and "ja-JP" give "ja";
     // "C" and "POSIX" give nothing.
     static std::optional<std::string> languageOf(std::string_view locale);
+    // The first usable language of LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order.
+    static std::optional<std::string> fromEnvironment();
     // The first usable language of the list.
     static std::optional<std::string> firstOf(const std::vector<std::string>& locales);
 };
