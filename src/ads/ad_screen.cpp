@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -144,22 +145,21 @@ void AdScreen::update() {
         const bool banner = !ad && !network.visibleBanners().empty();
         bannerStrip_->setActive(banner);
         if (banner && bannerText_)
-            bannerText_->setText(DataBase::LangJapanese ? "Pellume ― 毎日ひとつ、英単語" : "Pellume - a new word every day");
+            bannerText_->setText(texts::get(TextId::AdBanner));
     }
 }
 
 void AdScreen::showCard(const ShowingAd& shown) {
     const ShowingAd* ad = &shown;
-    const bool ja = DataBase::LangJapanese;
     const bool video = ad->format == AdFormat::RewardedVideo;
     const int seconds = wholeSecondsLeft(shown);
-    if (message_) message_->setText(ja ? "毎日ひとつ、\n新しい英単語を覚えよう！" : "Learn a new word every day!");
-    if (adMark_) adMark_->setText(ja ? "広告" : "Ad");
+    if (message_) message_->setText(texts::get(TextId::AdMessage));
+    if (adMark_) adMark_->setText(texts::get(TextId::AdMark));
     std::string counting;
     if (video)
-        counting = ja ? "ごほうびまで あと " + std::to_string(seconds) + " 秒" : "Reward in " + std::to_string(seconds) + " s";
+        counting = texts::format(TextId::AdRewardIn, {std::to_string(seconds)});
     else if (seconds > 0)
-        counting = ja ? std::to_string(seconds) + " 秒後に閉じられます" : "Close in " + std::to_string(seconds) + " s";
+        counting = texts::format(TextId::AdCloseIn, {std::to_string(seconds)});
     if (countdown_) countdown_->setText(counting);
     if (progressBar_) progressBar_->setActive(video);
     if (progressFill_) progressFill_->setAnchorMax({static_cast<float>(ad->progress()), 1});

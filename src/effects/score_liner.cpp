@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 void ScoreLiner::awake() { ScoreText = getComponent<engine::Text>(); }
 
@@ -53,14 +54,14 @@ void ScoreLiner::UpperScore(int score) {
     iMove = true;
     score_kind = SCORE;
     ScoreText = getComponent<engine::Text>();
-    setText("Letter " + std::to_string(score) + " +" + std::to_string(wordPoints(score)));
+    setText(texts::format(TextId::LetterPoints, {std::to_string(score), std::to_string(wordPoints(score))}));
     rise();
 }
 
 void ScoreLiner::UpperRescue(int count) {
     iMove = true;
     score_kind = RESCUE;
-    setText("Rescue " + std::to_string(count) + " +" + std::to_string(300 * count));
+    setText(texts::format(TextId::RescuePoints, {std::to_string(count), std::to_string(300 * count)}));
     rise();
 }
 
@@ -72,7 +73,7 @@ void ScoreLiner::rise() {
 
 void ScoreLiner::MovesScore(int count) {
     score_kind = MOVES;
-    setText("Moves " + std::to_string(count) + " +" + std::to_string(100 * count));
+    setText(texts::format(TextId::MovesPoints, {std::to_string(count), std::to_string(100 * count)}));
     const engine::Vec3 p = place();
     startPosition = {p.x, p.y};
     startTask(TransparentHalfOut(2.0f));

@@ -14,6 +14,7 @@
 #include "scenes/scene_kit.h"
 #include "screens/popup.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ engine::GameObject& creditsPopup(engine::Scene& scene) {
     root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
     auto& popup = root.addComponent<Brisel::Popup>();
     root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
-    scene_kit::label(root, "Title", japanese ? "クレジット" : "Credits", {0, kHeaderY}, {600, 110}, 60);
+    scene_kit::label(root, "Title", texts::get(TextId::CreditsTitle, japanese), {0, kHeaderY}, {600, 110}, 60);
     engine::Text& body = scene_kit::label(root, "Body", creditsText(japanese), {0, -100}, {840, 1000}, 30,
                                           scene_kit::kCocoa, engine::TextAnchor::UpperLeft);
     body.setWrap(true);

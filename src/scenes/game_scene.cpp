@@ -26,6 +26,7 @@
 #include "stage/can_word_controller.h"
 #include "stage/liner.h"
 #include "stage/puzzle_main.h"
+#include "state/texts.h"
 
 namespace game_scene {
 
@@ -71,8 +72,8 @@ void buildStatusBar(engine::GameObject& canvas) {
     scene_kit::picture(canvas, "StatusBar", "UI/status_bar", {0, 774}, {1080, 348});
 
     scene_kit::label(canvas, "Text Moves Amount", "0", {-393, 818}, {170, 100}, 84);
-    scene_kit::label(canvas, "MovesCaption", "MOVES", {-393, 752}, {170, 40}, 26);
-    scene_kit::label(canvas, "LetterCaption", "Letter", {-440, 666}, {110, 56}, 30);
+    scene_kit::label(canvas, "MovesCaption", texts::get(TextId::MovesCaption), {-393, 752}, {170, 40}, 26);
+    scene_kit::label(canvas, "LetterCaption", texts::get(TextId::LetterCaption), {-440, 666}, {110, 56}, 30);
     scene_kit::label(canvas, "Letter Amount", "0", {-348, 666}, {80, 56}, 40);
 
     // The score slot runs from x -264 to 162: the score right-aligned in its left part, the target after it.
@@ -143,7 +144,7 @@ void buildStartWindow(engine::GameObject& canvas) {
     engine::Image& window = scene_kit::picture(canvas, "StartWindow", "UI/popup_panel", {0, 60}, {900, 1050});
     scene_kit::label(window.gameObject(), "StageText", "", {0, -20}, {800, 800}, 56);
     // The card's header band carries a title, as the other cards do.
-    scene_kit::label(window.gameObject(), "StartTitle", home_scene::say("ステージ", "Stage"), {0, 426}, {800, 90}, 60);
+    scene_kit::label(window.gameObject(), "StartTitle", texts::get(TextId::StageTitle), {0, 426}, {800, 90}, 60);
 }
 
 // ---- the stage object ----
@@ -172,6 +173,7 @@ PuzzleMain& buildGameRoot(engine::Scene& scene, engine::GameObject& board) {
 }  // namespace
 
 void buildGameScene(engine::Scene& scene) {
+    home_scene::speakChosenLanguage();
     buildWorld(scene);
     engine::GameObject* board = scene.find("PuzzleBoard", true);
     PuzzleMain& stage = buildGameRoot(scene, *board);

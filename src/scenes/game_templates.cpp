@@ -19,6 +19,7 @@
 #include "stage/block_data.h"
 #include "stage/liner.h"
 #include "stage/mask_tile.h"
+#include "state/texts.h"
 
 namespace game_scene {
 
@@ -99,7 +100,7 @@ void registerGameTemplates(engine::Engine& engine) {
         return floatingText(s, kScoreTemplate, "", {1000, 110}, 72, engine::Color::bytes(0xE8, 0x55, 0x3E));
     });
     templates.add(kGameClearTemplate, [](engine::Scene& s) -> engine::GameObject& {
-        return floatingText(s, kGameClearTemplate, "CLEAR!", {1000, 260}, 180, engine::Color::bytes(0xFF, 0x5C, 0x8A));
+        return floatingText(s, kGameClearTemplate, texts::get(TextId::Clear), {1000, 260}, 180, engine::Color::bytes(0xFF, 0x5C, 0x8A));
     });
     registerStagePopupTemplates(engine);
     registerStandInPopupTemplates(engine);

@@ -26,6 +26,9 @@
 #include "screens/scene_transition.h"
 #include "screens/set_language.h"
 #include "screens/tweet_link.h"
+#include "state/texts.h"
+#include "state/language_choice.h"
+#include "state/data_base.h"
 
 namespace home_scene {
 
@@ -33,9 +36,7 @@ using engine::Vec2;
 
 // ---- shared helpers ----
 
-std::string say(std::string_view japanese, std::string_view english) {
-    return std::string(engine::SystemLanguage::isJapanese() ? japanese : english);
-}
+void speakChosenLanguage() { DataBase::LangJapanese = LanguageChoice::japanese(); }
 
 void addMusicPlayer(engine::Scene& scene, std::string_view track) {
     engine::GameObject& player = scene.createObject("BackgroundMusic");
@@ -143,20 +144,20 @@ void buildCanvas(engine::Scene& scene) {
 
     engine::Button& start = scene_kit::button(canvas, "StartButton", "UI/button", {0, 20}, {560, 194});
     start.gameObject().getComponent<engine::Image>()->setColor(engine::Color::bytes(0xFF, 0x9F, 0x43));
-    scene_kit::label(start.gameObject(), "Text", say("スタート", "START"), {0, 13}, {520, 150}, 80,
+    scene_kit::label(start.gameObject(), "Text", texts::get(TextId::Start), {0, 13}, {520, 150}, 80,
                      engine::Color::white());
     changesSceneTo(start, kLevelSceneName);
 
-    changesSceneTo(iconButton(canvas, "WordBookButton", "UI/icon_wordbook", {-300, -270}, 190, say("単語帳", "Word Book")),
+    changesSceneTo(iconButton(canvas, "WordBookButton", "UI/icon_wordbook", {-300, -270}, 190, texts::get(TextId::WordBook)),
                    kWordBookSceneName);
-    opensPopup(iconButton(canvas, "SettingsButton", "UI/icon_settings", {0, -270}, 190, say("せってい", "Settings")),
+    opensPopup(iconButton(canvas, "SettingsButton", "UI/icon_settings", {0, -270}, 190, texts::get(TextId::Settings)),
                kSettingsPopup);
-    opensPopup(iconButton(canvas, "HowToPlayButton", "UI/help_button", {300, -270}, 190, say("あそびかた", "How to Play")),
+    opensPopup(iconButton(canvas, "HowToPlayButton", "UI/help_button", {300, -270}, 190, texts::get(TextId::HowToPlay)),
                kHowToPlayPopup);
 
     for (const auto& [name, picture, x, share, text] :
-         {std::tuple{"ShareButton", "UI/icon_share", -150.0f, true, say("シェア", "Share")},
-          std::tuple{"PrivacyButton", "UI/icon_privacy", 150.0f, false, say("プライバシー", "Privacy")}}) {
+         {std::tuple{"ShareButton", "UI/icon_share", -150.0f, true, texts::get(TextId::Share)},
+          std::tuple{"PrivacyButton", "UI/icon_privacy", 150.0f, false, texts::get(TextId::Privacy)}}) {
         engine::Button& b = iconButton(canvas, name, picture, {x, -560}, 150, text);
         auto& link = b.gameObject().addComponent<TweetLink>();
         link.twitter = share;
@@ -170,6 +171,7 @@ void buildCanvas(engine::Scene& scene) {
 }  // namespace
 
 void buildHomeScene(engine::Scene& scene) {
+    speakChosenLanguage();
     scene.createObject("SetLanguage").addComponent<SetLanguage>();
     scene.createObject("FirstStartDefaults").addComponent<Brisel::FirstStartDefaults>();
     addMusicPlayer(scene, Brisel::BackgroundMusic::kSuggestedHomeTrack);

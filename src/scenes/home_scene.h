@@ -47,8 +47,9 @@ void registerHomeTemplates(engine::Engine& engine);
 
 // ---- shared with the level select ----
 
-// The caption in the device's language (the scene's SetLanguage sets LangJapanese the same way).
-std::string say(std::string_view japanese, std::string_view english);
+// Sets the run's language from the player's choice (or the system): a scene calls it
+// first, so every text it lays (and its popups) speaks that language.
+void speakChosenLanguage();
 // The one music player of the run, playing `track` (looped) when this scene is the first one shown.
 void addMusicPlayer(engine::Scene& scene, std::string_view track);
 // Makes the button change to `target` through the faded transition.

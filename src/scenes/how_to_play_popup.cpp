@@ -15,6 +15,7 @@
 #include "screens/how_to_play_pages.h"
 #include "screens/popup.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ engine::GameObject& howToPlayPopup(engine::Scene& scene) {
                                                  if (turner) turner->NextButton();
                                              });
     next.targetGraphic()->setColor(kNextTint);
-    scene_kit::label(next.gameObject(), "Text", japanese ? "つぎへ" : "Next", {-28, 7}, {190, 90}, 42);
+    scene_kit::label(next.gameObject(), "Text", texts::get(TextId::NextPage, japanese), {-28, 7}, {190, 90}, 42);
     scene_kit::picture(next.gameObject(), "Arrow", "UI/icon_next", {88, 7}, {56, 56}).setRaycastTarget(false);
 
     engine::Handle<Brisel::Popup> closer = &popup;

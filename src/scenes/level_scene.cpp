@@ -30,11 +30,11 @@
 #include "screens/play_popup_opener.h"
 #include "screens/set_language.h"
 #include "screens/start_game_popup_controller.h"
+#include "state/texts.h"
 
 namespace level_scene {
 
 using engine::Vec2;
-using home_scene::say;
 using scene_kit::kCocoa;
 
 namespace {
@@ -157,13 +157,13 @@ void buildTopBar(engine::GameObject& canvas, LevelSceneController& controller) {
     decoration(home.gameObject(), "Icon", "UI/icon_home", {0, 6}, {92, 92});
     home_scene::changesSceneTo(home, home_scene::kSceneName);
 
-    controller.LevelCountText = &total(top, "LevelCountText", "UI/level_now", -185, say("レベル", "Level"));
-    controller.StarCountText = &total(top, "StarCountText", "UI/star_on", 65, say("星", "Stars"));
+    controller.LevelCountText = &total(top, "LevelCountText", "UI/level_now", -185, texts::get(TextId::LevelCaption));
+    controller.StarCountText = &total(top, "StarCountText", "UI/star_on", 65, texts::get(TextId::StarsCaption));
 
     engine::Button& book = scene_kit::button(top, "WordBookButton", "UI/icon_wordbook", {330, 0}, {150, 150});
     home_scene::changesSceneTo(book, home_scene::kWordBookSceneName);
     decoration(book.gameObject(), "NewIcon", "UI/new_badge", {52, 62}, {104, 52});
-    scene_kit::label(top, "WordCountCaption", say("単語", "Words"), {460, 38}, {150, 44}, 30);
+    scene_kit::label(top, "WordCountCaption", texts::get(TextId::WordsCaption), {460, 38}, {150, 44}, 30);
     controller.WordCountText = &scene_kit::label(top, "WordCountText", "0", {460, -20}, {150, 70}, 56);
 }
 
@@ -190,7 +190,7 @@ engine::GameObject& playPopup(engine::Scene& scene) {
         *stars[i] = &lit.gameObject();
     }
     content.BestScoreText = &scene_kit::label(root, "BestScoreText", "", {0, 130}, {760, 80}, 52);
-    scene_kit::label(root, "MissionCaption", say("ミッション", "Missions"), {0, 40}, {760, 60}, 38,
+    scene_kit::label(root, "MissionCaption", texts::get(TextId::MissionsCaption), {0, 40}, {760, 60}, 38,
                      kCocoa.withAlpha(0.7f));
     std::array<engine::Handle<engine::Text>*, 3> missions = {&content.Mission1Text, &content.Mission2Text,
                                                             &content.Mission3Text};
@@ -204,7 +204,7 @@ engine::GameObject& playPopup(engine::Scene& scene) {
     engine::Button& play = scene_kit::button(root, "PlayButton", "UI/button", {0, -380}, {460, 160});
     play.gameObject().getComponent<engine::Image>()->setColor(kPlayGreen);
     decoration(play.gameObject(), "Icon", "UI/icon_play", {-120, 11}, {90, 90});
-    scene_kit::label(play.gameObject(), "Text", say("プレイ", "PLAY"), {40, 11}, {260, 120}, 64, engine::Color::white());
+    scene_kit::label(play.gameObject(), "Text", texts::get(TextId::Play), {40, 11}, {260, 120}, 64, engine::Color::white());
     home_scene::changesSceneTo(play, kGameSceneName);
 
     engine::Handle<PlayPopup> handle = &popup;
@@ -224,6 +224,7 @@ Vec2 levelPosition(int level) {
 void registerLevelTemplates(engine::Engine& engine) { engine.templates().add(kPlayPopup, playPopup); }
 
 void buildLevelScene(engine::Scene& scene) {
+    home_scene::speakChosenLanguage();
     scene.createObject("SetLanguage").addComponent<SetLanguage>();
     // First, so the stored progress is loaded before any button reads its stars.
     auto& controller = scene.createObject("LevelSceneController").addComponent<LevelSceneController>();

@@ -26,6 +26,7 @@
 #include "screens/sound_manager.h"
 #include "screens/sprite_swapper.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ constexpr Color kEasyOn{0.55f, 0.85f, 0.45f, 1};
 constexpr Color kHardOn{1.0f, 0.60f, 0.45f, 1};
 constexpr Color kSwitchOn{0.45f, 0.80f, 0.35f, 1};
 
-const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
 
 // A mode choice: grey while off; its check (the same button in colour) shows while on.
 engine::Toggle& modeToggle(engine::GameObject& root, const char* name, float x, Color on, engine::ToggleGroup& group) {
@@ -114,7 +114,7 @@ void switchRow(engine::GameObject& root, const char* name, float y, const char* 
 // "read words aloud when made": a caption and an on/off slider.
 void readAloudRow(engine::GameObject& root) {
     engine::GameObject& row = scene_kit::node(root, "ReadAloud", {0, -392}, {800, 96});
-    scene_kit::label(row, "Caption", say("作った単語を読み上げる", "Read words aloud when made"), {-100, 0}, {540, 90}, 36,
+    scene_kit::label(row, "Caption", texts::get(TextId::ReadAloud), {-100, 0}, {540, 90}, 36,
                      scene_kit::kCocoa, engine::TextAnchor::MiddleLeft);
     engine::Slider& slider = switchSlider(row);
     slider.gameObject().addComponent<ReadAloudSwitch>().row = &row;
@@ -124,7 +124,7 @@ void readAloudRow(engine::GameObject& root) {
 void creditsLine(engine::GameObject& root) {
     engine::Button& line = scene_kit::button(root, credits_popup::kButtonName, "", {0, -478}, {640, 72});
     line.gameObject().getComponent<engine::Image>()->setColor(Color{1, 1, 1, 0});
-    scene_kit::label(line.gameObject(), "Text", say("クレジットとライセンス ›", "Credits and licences ›"), {0, 0},
+    scene_kit::label(line.gameObject(), "Text", texts::get(TextId::Credits), {0, 0},
                      {640, 72}, 36, scene_kit::kCocoa.withAlpha(0.8f));
     auto& opener = line.gameObject().addComponent<Brisel::PopupOpener>();
     line.onClick().add([handle = engine::Handle<Brisel::PopupOpener>(&opener)]() {
@@ -148,11 +148,11 @@ engine::GameObject& settingsPopup(engine::Scene& scene) {
     root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
     auto& popup = root.addComponent<Brisel::Popup>();
     root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
-    scene_kit::label(root, "Title", say("せってい", "Settings"), {0, kHeaderY}, {600, 110}, 64);
+    scene_kit::label(root, "Title", texts::get(TextId::Settings), {0, kHeaderY}, {600, 110}, 64);
 
     auto& group = root.addComponent<engine::ToggleGroup>();
     auto& mode = root.addComponent<GameModeManager>();
-    scene_kit::label(root, "ModeCaption", say("ゲームモード", "Game mode"), {0, 320}, {800, 80}, 48);
+    scene_kit::label(root, "ModeCaption", texts::get(TextId::GameMode), {0, 320}, {800, 80}, 48);
     mode.toggleEasy = &modeToggle(root, GameModeManager::kEasy, -170, kEasyOn, group);
     mode.toggleHard = &modeToggle(root, GameModeManager::kHard, 170, kHardOn, group);
     mode.bind(*mode.toggleEasy);
@@ -162,9 +162,9 @@ engine::GameObject& settingsPopup(engine::Scene& scene) {
     mode.assist_help_text = &help;
 
     scene_kit::picture(root, "Rule", "", {0, -15}, {760, 4}, scene_kit::kCocoa.withAlpha(0.25f));
-    switchRow<Brisel::MusicButton, Brisel::MusicManager>(root, "MusicButton", -105, say("おんがく", "Music"),
+    switchRow<Brisel::MusicButton, Brisel::MusicManager>(root, "MusicButton", -105, texts::get(TextId::Music).c_str(),
                                                          "UI/icon_music_on", "UI/icon_music_off");
-    switchRow<Brisel::SoundButton, Brisel::SoundManager>(root, "SoundButton", -260, say("こうかおん", "Sound"),
+    switchRow<Brisel::SoundButton, Brisel::SoundManager>(root, "SoundButton", -260, texts::get(TextId::Sound).c_str(),
                                                          "UI/icon_sound_on", "UI/icon_sound_off");
     readAloudRow(root);
     creditsLine(root);

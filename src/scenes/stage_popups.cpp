@@ -27,6 +27,7 @@
 #include "screens/win_lose_popup.h"
 #include "screens/win_pop_controller.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 namespace game_scene {
 
@@ -51,7 +52,6 @@ constexpr Color kMissionPanel = Color::bytes(0x5B, 0x3A, 0x29, 0xE6);
 // An unmet mission: muted on the dark panel, so the met ones' pale yellow stands out.
 constexpr Color kMissionPlain = Color::bytes(0xC9, 0xB5, 0xA3);
 
-std::string say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
 
 // ---- shared pieces ----
 
@@ -140,8 +140,8 @@ void backToLevelSelect(engine::Button& button) {
     });
 }
 
-ButtonLook backLook(Vec2 at, Vec2 size, const char* japanese = "マップ", const char* english = "Map") {
-    return {"BackButton", say(japanese, english), "UI/icon_home", kBack, at, size};
+ButtonLook backLook(Vec2 at, Vec2 size, TextId caption = TextId::Map) {
+    return {"BackButton", texts::get(caption), "UI/icon_home", kBack, at, size};
 }
 
 // ---- stage clear ----
@@ -180,11 +180,11 @@ void winRows(engine::GameObject& root, WinPopController& controller) {
         Color color;
     };
     const std::array<Row, 5> rows{{
-        {"YourScoreText", "YourScoreCaption", say("スコア", "Score"), &controller.YourScoreText, kScoreRed},
-        {"BestScoreText", "BestScoreCaption", say("ベストスコア", "Best score"), &controller.BestScoreText, kCocoa},
-        {"WordMadeText", "WordMadeCaption", say("作った単語", "Words made"), &controller.WordMadeText, kCocoa},
-        {"WordNowText", "WordNowCaption", say("新しく覚えた単語", "New words"), &controller.WordNowText, kCocoa},
-        {"WordRecordText", "WordRecordCaption", say("単語帳の単語", "Words in your book"), &controller.WordRecordText, kCocoa},
+        {"YourScoreText", "YourScoreCaption", texts::get(TextId::Score), &controller.YourScoreText, kScoreRed},
+        {"BestScoreText", "BestScoreCaption", texts::get(TextId::BestScore), &controller.BestScoreText, kCocoa},
+        {"WordMadeText", "WordMadeCaption", texts::get(TextId::WordsMade), &controller.WordMadeText, kCocoa},
+        {"WordNowText", "WordNowCaption", texts::get(TextId::NewWords), &controller.WordNowText, kCocoa},
+        {"WordRecordText", "WordRecordCaption", texts::get(TextId::WordsInBook), &controller.WordRecordText, kCocoa},
     }};
     for (int i = 0; i < 5; ++i) {
         const float y = -45 - 52.0f * i;
@@ -202,7 +202,7 @@ engine::GameObject& winPopup(engine::Scene& scene) {
 
     scene_kit::picture(root, "ClearBanner", "UI/clear_banner", {0, 545}, {420, 140}).setRaycastTarget(false);
     controller.LevelText =
-        &scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, kTitleY},
+        &scene_kit::label(root, "LevelText", texts::format(TextId::StageLevel, {std::to_string(DataBase::playLevel)}), {0, kTitleY},
                           {800, 110}, 64);
     winStars(root, controller);
     winMissions(root, controller);
@@ -215,9 +215,9 @@ engine::GameObject& winPopup(engine::Scene& scene) {
 
     const Vec2 size{300, 104};
     backToLevelSelect(roundButton(root, "BackButton", "UI/icon_home", kBack, {-324, kButtonRowY}, 124));
-    calls(captionButton(root, {"RetryButton", say("もう一度", "Retry"), "UI/icon_retry", kRetry, {-88, kButtonRowY}, size}),
+    calls(captionButton(root, {"RetryButton", texts::get(TextId::Retry), "UI/icon_retry", kRetry, {-88, kButtonRowY}, size}),
           root, &WinLosePopup::Reload);
-    calls(captionButton(root, {"NextButton", say("次へ", "Next"), "UI/icon_next", kGo, {236, kButtonRowY}, size}),
+    calls(captionButton(root, {"NextButton", texts::get(TextId::Next), "UI/icon_next", kGo, {236, kButtonRowY}, size}),
           root, &WinLosePopup::Next);
     return root;
 }
@@ -225,16 +225,16 @@ engine::GameObject& winPopup(engine::Scene& scene) {
 // ---- stage failed ----
 
 engine::GameObject& losePopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kLosePopup, say("ざんねん…", "So close!"));
+    engine::GameObject& root = card(scene, kLosePopup, texts::get(TextId::SoClose));
     root.addComponent<WinLosePopup>();
-    scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, 290}, {800, 80}, 52);
+    scene_kit::label(root, "LevelText", texts::format(TextId::StageLevel, {std::to_string(DataBase::playLevel)}), {0, 290}, {800, 80}, 52);
     scene_kit::picture(root, "Cat", "Animals/animal_12", {0, 70}, {300, 300}).setRaycastTarget(false);
-    scene_kit::label(root, "Message", say("もう一度チャレンジしよう！", "Give it another try!"), {0, -170},
+    scene_kit::label(root, "Message", texts::get(TextId::TryAgain), {0, -170},
                      {800, 80}, 48);
 
     const Vec2 size{360, 125};
     backToLevelSelect(captionButton(root, backLook({-200, kButtonRowY}, size)));
-    calls(captionButton(root, {"RetryButton", say("もう一度", "Retry"), "UI/icon_retry", kRetry, {200, kButtonRowY}, size}),
+    calls(captionButton(root, {"RetryButton", texts::get(TextId::Retry), "UI/icon_retry", kRetry, {200, kButtonRowY}, size}),
           root, &WinLosePopup::Reload);
     return root;
 }
@@ -242,20 +242,20 @@ engine::GameObject& losePopup(engine::Scene& scene) {
 // ---- out of moves ----
 
 engine::GameObject& moves0Popup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kMoves0Popup, say("あと少し！", "Almost there!"));
+    engine::GameObject& root = card(scene, kMoves0Popup, texts::get(TextId::AlmostThere));
     engine::Text& offer = scene_kit::label(root, "RecommendText", "", {0, -20}, {820, 200}, 46);
     offer.setLineSpacing(1.3f);
     root.addComponent<Moves0Popup>().RecommendText = &offer;
     // A video's play badge.
     scene_kit::picture(root, "VideoBadge", "UI/level_node", {0, 195}, {160, 160}, kScoreRed).setRaycastTarget(false);
     scene_kit::picture(root, "VideoIcon", "UI/icon_play", {4, 202}, {88, 88}).setRaycastTarget(false);
-    scene_kit::label(root, "RewardText", say("手数 +10・時間も回復", "Moves +10 and time back"), {0, -190},
-                     {800, 60}, 38, kScoreRed);
+    root.getComponent<Moves0Popup>()->RewardText =
+        &scene_kit::label(root, "RewardText", "", {0, -200}, {860, 110}, 34, kScoreRed);
 
     const Vec2 size{360, 125};
-    calls(captionButton(root, {"YesButton", say("はい", "Yes"), "UI/icon_play", kGo, {-200, kButtonRowY}, size}), root,
+    calls(captionButton(root, {"YesButton", texts::get(TextId::Yes), "UI/icon_play", kGo, {-200, kButtonRowY}, size}), root,
           &Moves0Popup::AdButton);
-    calls(captionButton(root, {"NoButton", say("いいえ", "No"), nullptr, kNo, {200, kButtonRowY}, size}), root,
+    calls(captionButton(root, {"NoButton", texts::get(TextId::No), nullptr, kNo, {200, kButtonRowY}, size}), root,
           &Moves0Popup::Close);
     return root;
 }
@@ -263,16 +263,16 @@ engine::GameObject& moves0Popup(engine::Scene& scene) {
 // ---- pause ----
 
 engine::GameObject& pausePopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kPausePopup, say("ポーズ", "Pause"));
+    engine::GameObject& root = card(scene, kPausePopup, texts::get(TextId::Pause));
     root.addComponent<PauseController>();
-    scene_kit::label(root, "LevelText", "Level " + std::to_string(DataBase::playLevel), {0, 285}, {800, 80}, 52);
+    scene_kit::label(root, "LevelText", texts::format(TextId::StageLevel, {std::to_string(DataBase::playLevel)}), {0, 285}, {800, 80}, 52);
 
     const Vec2 size{480, 166};
-    calls(captionButton(root, {"ResumeButton", say("つづける", "Resume"), "UI/icon_play", kGo, {0, 95}, size}), root,
+    calls(captionButton(root, {"ResumeButton", texts::get(TextId::Resume), "UI/icon_play", kGo, {0, 95}, size}), root,
           &PauseController::Close);
-    calls(captionButton(root, {"RetryButton", say("やり直す", "Retry"), "UI/icon_retry", kRetry, {0, -95}, size}),
+    calls(captionButton(root, {"RetryButton", texts::get(TextId::RetryStage), "UI/icon_retry", kRetry, {0, -95}, size}),
           root, &PauseController::ReloadButton);
-    backToLevelSelect(captionButton(root, backLook({0, -285}, size, "マップへ", "Map")));
+    backToLevelSelect(captionButton(root, backLook({0, -285}, size, TextId::ToMap)));
     return root;
 }
 

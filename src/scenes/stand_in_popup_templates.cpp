@@ -13,6 +13,7 @@
 #include "scenes/scene_kit.h"
 #include "screens/stand_in_popups.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 namespace game_scene {
 
@@ -23,7 +24,6 @@ using scene_kit::kCocoa;
 constexpr engine::Vec2 kCardSize{900, 1050};
 constexpr engine::Vec2 kButtonSize{390, 135};
 
-const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
 
 // The card: the popup panel picture (it takes the touches on it), its title and the animation.
 engine::GameObject& card(engine::Scene& scene, const char* name, const std::string& title, engine::Vec2 size = kCardSize) {
@@ -50,12 +50,11 @@ void action(engine::GameObject& root, const char* name, const char* caption, eng
 }
 
 engine::GameObject& howToPlayPopup(engine::Scene& scene) {
-    engine::GameObject& root = card(scene, kHowToPlayPopup, say("あそびかた", "How to play"));
+    engine::GameObject& root = card(scene, kHowToPlayPopup, texts::get(TextId::HowToPlay));
     root.addComponent<StandInHowToPlay>();
     body(root, "Page",
-         say("文字をタップして英単語を作ろう。\r\nボタンを押すと単語が消えて、\r\nねこが下まで落ちたら救出!",
-             "Tap letters to spell an English word.\r\nPress the word button to break it.\r\nBring every cat down to rescue it!"));
-    action<StandInHowToPlay>(root, "CloseButton", say("とじる", "Close"), {0, -380}, &StandInHowToPlay::Close);
+         texts::get(TextId::HowToPlayRule));
+    action<StandInHowToPlay>(root, "CloseButton", texts::get(TextId::Close).c_str(), {0, -380}, &StandInHowToPlay::Close);
     return root;
 }
 
@@ -66,7 +65,7 @@ engine::GameObject& transPopup(engine::Scene& scene) {
     root.addComponent<StandInTranslation>();
     scene_kit::label(root, "EngText", "", {0, 280}, {540, 100}, 64);
     scene_kit::label(root, "JapText", "", {0, 30}, {520, 360}, 40, kCocoa, engine::TextAnchor::UpperLeft);
-    action<StandInTranslation>(root, "CloseButton", say("とじる", "Close"), {0, -250}, &StandInTranslation::Close2);
+    action<StandInTranslation>(root, "CloseButton", texts::get(TextId::Close).c_str(), {0, -250}, &StandInTranslation::Close2);
     return root;
 }
 

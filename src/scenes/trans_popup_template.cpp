@@ -13,6 +13,7 @@
 #include "screens/speak_button.h"
 #include "screens/trans_popup_controller.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 namespace trans_popup {
 
@@ -25,7 +26,6 @@ constexpr engine::Vec2 kCardAt{0, 20};
 constexpr float kHeaderY = 336;  // the middle of the picture's header band
 constexpr engine::Color kCloseTint = engine::Color::bytes(0xFF, 0x9E, 0xB5);
 
-const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
 
 engine::GameObject& transPopup(engine::Scene& scene) {
     engine::GameObject& root = scene.createObject(kTemplateName);
@@ -37,7 +37,7 @@ engine::GameObject& transPopup(engine::Scene& scene) {
     auto& popup = root.addComponent<Brisel::Popup>();
     auto& controller = root.addComponent<TransPopupController>();
 
-    scene_kit::label(root, "Title", say("単語の意味", "Meaning"), {0, kHeaderY}, {420, 90}, 50);
+    scene_kit::label(root, "Title", texts::get(TextId::Meaning), {0, kHeaderY}, {420, 90}, 50);
     controller.NewIcon = &scene_kit::picture(root, "NewIcon", "UI/new_badge", {-252, kHeaderY}, {144, 72}).gameObject();
 
     engine::Text& eng = scene_kit::label(root, "EngText", "", {0, 222}, {560, 110}, 80);
@@ -60,7 +60,7 @@ engine::GameObject& transPopup(engine::Scene& scene) {
         if (auto* p = self.get()) p->Close2();
     });
     close.targetGraphic()->setColor(kCloseTint);
-    scene_kit::label(close.gameObject(), "Text", say("とじる", "Close"), {0, 9}, {360, 120}, 52);
+    scene_kit::label(close.gameObject(), "Text", texts::get(TextId::Close), {0, 9}, {360, 120}, 52);
     return root;
 }
 

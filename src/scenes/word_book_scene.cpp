@@ -24,6 +24,8 @@
 #include "screens/scene_transition.h"
 #include "screens/word_book_controller.h"
 #include "state/data_base.h"
+#include "state/texts.h"
+#include "scenes/home_scene.h"
 
 namespace word_book_scene {
 
@@ -43,7 +45,6 @@ constexpr engine::Color kSwitchOn = engine::Color::bytes(0x6C, 0xC0, 0x7A);
 constexpr engine::Color kSwitchOff = engine::Color::bytes(0xC8, 0xC8, 0xC8);
 constexpr float kKnobTravel = 42;  // the knob's offset from the track's centre (28 px of the art at 1.5 x)
 
-const char* say(const char* japanese, const char* english) { return DataBase::LangJapanese ? japanese : english; }
 
 const engine::Template& named(engine::Engine& engine, const char* name) {
     if (!engine.templates().contains(name)) registerWordBookTemplates(engine);
@@ -99,8 +100,8 @@ void sceneButton(engine::GameObject& canvas, const char* name, float x, const ch
 }
 
 void buildHeader(engine::GameObject& canvas) {
-    scene_kit::label(canvas, "Title", say("単語帳", "Word Book"), {0, kHeaderY}, {560, 130}, 84);
-    sceneButton(canvas, "BackButton", -400, kLevelScene, say("もどる", "Back"), nullptr);
+    scene_kit::label(canvas, "Title", texts::get(TextId::WordBook), {0, kHeaderY}, {560, 130}, 84);
+    sceneButton(canvas, "BackButton", -400, kLevelScene, texts::get(TextId::Back).c_str(), nullptr);
     sceneButton(canvas, "HomeButton", 400, kHomeScene, "", "UI/icon_home");
 }
 
@@ -123,12 +124,12 @@ engine::Toggle& unreadSwitch(engine::GameObject& canvas) {
 }
 
 void buildCountRow(engine::GameObject& canvas, WordBookController& book) {
-    scene_kit::label(canvas, "WordCountCaption", say("単語数", "Words"), {-330, kCountY}, {240, 90}, 48, kCocoa,
+    scene_kit::label(canvas, "WordCountCaption", texts::get(TextId::WordCount), {-330, kCountY}, {240, 90}, 48, kCocoa,
                      engine::TextAnchor::MiddleRight);
     book.WordCountText =
         &scene_kit::label(canvas, "WordCountText", "0", {-120, kCountY}, {160, 100}, 68, kCocoa,
                           engine::TextAnchor::MiddleLeft);
-    scene_kit::label(canvas, "UnreadCaption", say("未読のみ", "Unread only"), {120, kCountY}, {360, 90}, 44, kCocoa,
+    scene_kit::label(canvas, "UnreadCaption", texts::get(TextId::UnreadOnly), {120, kCountY}, {360, 90}, 44, kCocoa,
                      engine::TextAnchor::MiddleRight);
     engine::Toggle& toggle = unreadSwitch(canvas);
     book.UnreadToggle = &toggle;
@@ -183,6 +184,7 @@ void buildMusic(engine::Scene& scene) {
 }  // namespace
 
 void buildWordBookScene(engine::Scene& scene) {
+    home_scene::speakChosenLanguage();
     engine::Engine& e = scene.engine();
     buildMusic(scene);
     engine::GameObject& canvas = scene_kit::canvas(scene, "Canvas", 0);

@@ -10,9 +10,10 @@
 #include "state/data_base.h"
 #include "state/save_data_base.h"
 #include "state/settings_flush.h"
+#include "state/texts.h"
 
 const char* GameModeManager::helpText(bool japanese) {
-    return japanese ? "※Hardにすると英単語\r\nアシスト機能がOFF" : "※When set to Hard, the English word assist function is off.";
+    return texts::get(TextId::HardModeHelp, japanese).c_str();
 }
 
 void GameModeManager::awake() {

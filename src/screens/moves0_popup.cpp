@@ -7,15 +7,26 @@
 #include "engine/ui/text.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 std::string Moves0Popup::offerText(bool japanese) {
-    return japanese ? "動画を視聴して、残り回数や\r\n時間を回復しますか？"
-                    : "Do you watch videos and\r\nrecover time with Moves?";
+    return texts::get(TextId::OfferQuestion, japanese);
+}
+
+std::string Moves0Popup::rewardText(const StageStatus& s, bool japanese) {
+    const std::string rescue = std::to_string(300 * (s.Animal1OK + s.Animal2OK + s.Animal3OK));
+    if (s.timeflg) return texts::format(TextId::OfferMovesAndTime, japanese, {rescue, std::to_string(s.time - 1)});  // as the start window announced it
+    return texts::format(TextId::OfferMoves, japanese, {rescue});
 }
 
 void Moves0Popup::awake() {
     holdsGamePause = true;  // the stage set bGamePause as it opened the offer
     if (auto* text = RecommendText.get()) text->setText(offerText(DataBase::LangJapanese));
+    // What taking the video does on this stage: the moves, the time when it has a limit, the score.
+    if (auto* reward = RewardText.get())
+        if (engine::GameObject* root = engine().find("GameRoot", true))
+            if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
+                reward->setText(rewardText(*stage->StatusData, DataBase::LangJapanese));
 }
 
 void Moves0Popup::AdButton() {

@@ -11,6 +11,7 @@
 
 #include "engine/core/handle.h"
 #include "screens/popup.h"
+#include "stage/stage_status.h"
 
 namespace engine {
 class Text;
@@ -19,9 +20,13 @@ class Text;
 class Moves0Popup : public Brisel::Popup {
 public:
     engine::Handle<engine::Text> RecommendText;  // the offer
+    engine::Handle<engine::Text> RewardText;     // what the reward does on this stage
 
     // The offer's two lines in the player's language, joined by "\r\n".
     static std::string offerText(bool japanese);
+    // The moves back to 10, the time back to its limit on a timed stage, the
+    // score back to the rescue points: what the reward does to this stage.
+    static std::string rewardText(const StageStatus& status, bool japanese);
 
     void AdButton();
     void Close() override;

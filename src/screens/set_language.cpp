@@ -1,10 +1,10 @@
 #include "screens/set_language.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/system_language.h"
 #include "state/data_base.h"
+#include "state/language_choice.h"
 
 void SetLanguage::awake() {
-    DataBase::LangJapanese = engine::SystemLanguage::isJapanese();
+    DataBase::LangJapanese = LanguageChoice::japanese();
     engine::Log::info(DataBase::LangJapanese ? "Jap" : "Eng");
 }

@@ -1,7 +1,7 @@
 #pragma once
-// SetLanguage: on creation the texts follow the device's language:
-// DataBase::LangJapanese is set when the system language is Japanese, and
-// "Jap" or "Eng" is logged. Never stored: each scene holding it sets it afresh.
+// SetLanguage: on creation the texts follow the player's language (their
+// choice in the settings, or the system's): DataBase::LangJapanese is set and
+// "Jap" or "Eng" is logged. Each scene holding it sets it afresh.
 #include "engine/core/component.h"
 
 class SetLanguage : public engine::Component {

@@ -7,6 +7,7 @@
 #include "screens/level_star.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -18,16 +19,16 @@ void write(engine::Handle<engine::Text>& label, std::string text) {
 
 void StartGamePopupController::awake() {
     const int level = DataBase::playLevel;
-    write(HeadlineText, "Play level " + std::to_string(level));
+    write(HeadlineText, texts::format(TextId::PlayLevel, {std::to_string(level)}));
     SaveDataBase::loadLevel(level);
-    write(BestScoreText, "Best Score: " + std::to_string(DataBase::BestScore));
+    write(BestScoreText, texts::format(TextId::BestScoreLine, {std::to_string(DataBase::BestScore)}));
     csvDatas = CSVReader::import(kStageList);
     fillMissions(level);
     LevelStar::ShowStars(LevelStar::starsOf(level), Star1Obj, Star2Obj, Star3Obj);
 }
 
 void StartGamePopupController::fillMissions(int level) {
-    write(Mission1Text, "Level Clear");
+    write(Mission1Text, texts::get(TextId::MissionClear));
     // A table without the level's row is a content fault: the two missions stay blank.
     const bool hasRow = level >= 1 && static_cast<std::size_t>(level) < csvDatas.size() &&
                         csvDatas[static_cast<std::size_t>(level)].size() > kScoreColumn;
@@ -39,6 +40,6 @@ void StartGamePopupController::fillMissions(int level) {
         return;
     }
     const auto& row = csvDatas[static_cast<std::size_t>(level)];
-    write(Mission2Text, "Letter " + row[kLetterColumn]);
-    write(Mission3Text, "Score " + row[kScoreColumn]);
+    write(Mission2Text, texts::format(TextId::MissionLetter, {row[kLetterColumn]}));
+    write(Mission3Text, texts::format(TextId::MissionScore, {row[kScoreColumn]}));
 }

@@ -10,6 +10,7 @@
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ void WinPopController::awake() {
             StatusData.emplace(*stage->StatusData);
     if (StatusData) {
         const StageStatus& s = *StatusData;
-        write(Mission1Text, missionLine(true, "Level Clear"));
-        write(Mission2Text, missionLine(s.b_letter, "Letter " + std::to_string(s.StarLetter)));
-        write(Mission3Text, missionLine(s.b_score, "Score " + std::to_string(s.StarScore)));
+        write(Mission1Text, missionLine(true, texts::get(TextId::MissionClear)));
+        write(Mission2Text, missionLine(s.b_letter, texts::format(TextId::MissionLetter, {std::to_string(s.StarLetter)})));
+        write(Mission3Text, missionLine(s.b_score, texts::format(TextId::MissionScore, {std::to_string(s.StarScore)})));
         showStars(s.star);
     } else {
         engine::Log::warning("WinPopController: no stage on \"GameRoot\"; the missions, stars and score stay as laid out");
     }
 
-    write(LevelText, "Level " + std::to_string(DataBase::playLevel));
+    write(LevelText, texts::format(TextId::StageLevel, {std::to_string(DataBase::playLevel)}));
     if (StatusData) write(YourScoreText, std::to_string(StatusData->Score));
     write(BestScoreText, std::to_string(levelBest()));
     write(WordMadeText, std::to_string(DataBase::WordIDAddList.size()));

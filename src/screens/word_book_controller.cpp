@@ -8,6 +8,7 @@
 #include "state/data_base.h"
 #include "state/save_data_base.h"
 #include "state/settings_flush.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void setChildText(engine::GameObject& row, const char* name, std::string text) {
 }  // namespace
 
 std::string WordBookController::dateText(const Word& word) {
-    return "Date:" + word.savetime + " Count:" + std::to_string(word.count);
+    return texts::format(TextId::WordDate, {word.savetime, std::to_string(word.count)});
 }
 
 void WordBookController::start() { buildFullList(); }

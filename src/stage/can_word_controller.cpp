@@ -8,6 +8,7 @@
 #include "stage/ignore_words.h"
 #include "stage/stage_view.h"
 #include "state/data_base.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ CanWordController::CanWordController() = default;
 CanWordController::~CanWordController() = default;
 
 void CanWordController::awake() {
-    stage_view::setLabel(gameObject(), DataBase::LangJapanese ? "英単語アシスト機能ON" : "English word assist ON");
+    stage_view::setLabel(gameObject(), texts::get(TextId::AssistOn));
     if (!nowEigoTextObj)
         if (auto* button = engine().find("EigoButton", true)) nowEigoTextObj = button;
     beforeEigoText = selectionText();
@@ -83,10 +84,10 @@ int CanWordController::CountWords(StageDictionary& dictionary, std::string_view 
 }
 
 std::string CanWordController::CountText(int count, bool japanese) {
-    if (count <= 0) return japanese ? "作成不可" : "Unable to create.";
-    if (count > 10) return japanese ? "10単語以上作れます" : "10+ words hit!";
-    if (japanese) return std::to_string(count) + "単語作れます";
-    return std::to_string(count) + (count == 1 ? " word hit!" : " words hit!");
+    if (count <= 0) return texts::get(TextId::NoWordPossible, japanese);
+    if (count > 10) return texts::get(TextId::TenWordsPossible, japanese);
+    if (count == 1) return texts::get(TextId::OneWordPossible, japanese);
+    return texts::format(TextId::WordsPossible, japanese, {std::to_string(count)});
 }
 
 void CanWordController::CheckPotentialWords(const std::string& eigostr) {

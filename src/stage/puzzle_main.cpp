@@ -20,6 +20,7 @@
 #include "state/save_data_base.h"
 #include "state/stage_layout.h"
 #include "state/stage_table.h"
+#include "state/texts.h"
 
 PuzzleMain::PuzzleMain() = default;
 PuzzleMain::~PuzzleMain() = default;
@@ -30,7 +31,7 @@ PuzzleMain::~PuzzleMain() = default;
 // own creation, later in the scene) speaks it; the rest waits for every object
 // of the scene to be in place.
 void PuzzleMain::awake() {
-    DataBase::LangJapanese = stage_view::systemLanguageIsJapanese();
+    DataBase::LangJapanese = stage_view::systemLanguageIsJapanese();  // the player's choice, or the system's
     DataBase::SceneName = engine().scenes().activeScene().name();
 }
 
@@ -121,15 +122,13 @@ void PuzzleMain::writeStageText() {
     StartWindow = e.find("StartWindow", true);
     if (auto* w = StartWindow.get()) w->setActive(true);
 
-    const bool ja = DataBase::LangJapanese;
-    const std::string animals = std::to_string(StatusData->AnimalSum);
-    std::string text = "Level " + std::to_string(DataBase::playLevel);
-    text += ja ? "\r\nねこを" + animals + "匹助けよう" : "\r\nLet's rescue " + animals + " cats.";
-    if (StatusData->timeflg) {
-        const std::string limit = std::to_string(StatusData->time - 1);  // announced one second short
-        text += ja ? "\r\n制限時間 " + limit + "秒" : "\r\nTime limit " + limit + " seconds";
-    }
-    if (DataBase::playLevel == 1) text += ja ? "\r\n画面タップでスタート!" : "\r\nStart with screen tap!";
+    const int animals = StatusData->AnimalSum;
+    std::string text = texts::format(TextId::StageLevel, {std::to_string(DataBase::playLevel)});
+    text += "\r\n" + (animals == 1 ? texts::get(TextId::RescueOne)
+                                   : texts::format(TextId::RescueMany, {std::to_string(animals)}));
+    if (StatusData->timeflg)  // announced one second short
+        text += "\r\n" + texts::format(TextId::TimeLimit, {std::to_string(StatusData->time - 1)});
+    if (DataBase::playLevel == 1) text += "\r\n" + texts::get(TextId::TapToStart);
     if (auto* label = e.find("StageText", true)) stage_view::setLabel(*label, text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "stage/stage_view.h"
+#include "state/texts.h"
 
 StageStatus::StageStatus(int animsum, int anim1, int anim2, int anim3, int hand, int letter, int starscore,
                          int tflg, int _time, engine::Engine* scene)
@@ -46,7 +47,7 @@ void StageStatus::StatusUpdate() {
     const std::string letter = std::to_string(StarLetter);
     setLabel("Letter Amount", b_letter ? metMarkup(letter) : letter);
     setLabel("Score Star", outOf(StarScore));
-    setLabel("CatText", std::to_string(AnimalSum) + "匹");
+    setLabel("CatText", texts::format(TextId::AnimalsLeft, {std::to_string(AnimalSum)}));
     setLabel("Text Moves Amount", std::to_string(Hand));
     const std::string score = std::to_string(Score);
     setLabel("Score Amount", b_score ? metMarkup(score) : score);

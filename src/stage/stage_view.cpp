@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "state/language_choice.h"
 
 namespace stage_view {
 
@@ -106,6 +107,6 @@ void setButtonColors(engine::GameObject& button, const engine::Color& normal, co
     control->setColors(colors);
 }
 
-bool systemLanguageIsJapanese() { return engine::SystemLanguage::isJapanese(); }
+bool systemLanguageIsJapanese() { return LanguageChoice::japanese(); }
 
 }  // namespace stage_view

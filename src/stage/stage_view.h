@@ -38,7 +38,7 @@ void setSprite(engine::GameObject& object, const engine::Sprite& sprite);
 void setButtonColors(engine::GameObject& button, const engine::Color& normal, const engine::Color& highlighted,
                      const engine::Color& pressed, const engine::Color& disabled);
 
-// The device's system language is Japanese.
+// The player's language (their choice, or the system's) is Japanese.
 bool systemLanguageIsJapanese();
 
 }  // namespace stage_view

@@ -32,15 +32,21 @@ TEST_F(ScoreLinerTest, EachKindWritesItsGainAndClearsOnlyItsOwnFlagWhenItEnds) {
         std::function<void(ScoreLiner&)> start;
         const char* wording;
         bool clearsScore, clearsRescue;
+        const char* japanese;
     } cases[] = {
-        {[](ScoreLiner& s) { s.UpperScore(5); }, "Letter 5 +550", true, false},
-        {[](ScoreLiner& s) { s.UpperScore(3); }, "Letter 3 +200", true, false},
-        {[](ScoreLiner& s) { s.UpperScore(8); }, "Letter 8 +1450", true, false},
-        {[](ScoreLiner& s) { s.UpperScore(0); }, "Letter 0 +50", true, false},
-        {[](ScoreLiner& s) { s.UpperRescue(2); }, "Rescue 2 +600", false, true},
-        {[](ScoreLiner& s) { s.MovesScore(4); }, "Moves 4 +400", false, false},
+        {[](ScoreLiner& s) { s.UpperScore(5); }, "Letter 5 +550", true, false, "5文字 +550"},
+        {[](ScoreLiner& s) { s.UpperScore(3); }, "Letter 3 +200", true, false, "3文字 +200"},
+        {[](ScoreLiner& s) { s.UpperScore(8); }, "Letter 8 +1450", true, false, "8文字 +1450"},
+        {[](ScoreLiner& s) { s.UpperScore(0); }, "Letter 0 +50", true, false, "0文字 +50"},
+        {[](ScoreLiner& s) { s.UpperRescue(2); }, "Rescue 2 +600", false, true, "救出 2 +600"},
+        {[](ScoreLiner& s) { s.MovesScore(4); }, "Moves 4 +400", false, false, "のこり手数 4 +400"},
     };
     for (const auto& c : cases) {
+        DataBase::LangJapanese = true;
+        c.start(text());
+        EXPECT_EQ(label(), c.japanese);
+        e.stepSeconds(2.1);
+        DataBase::LangJapanese = false;
         DataBase::bScoreOutputNow = DataBase::bRescueOutputNow = true;
         c.start(text());
         EXPECT_EQ(label(), c.wording);

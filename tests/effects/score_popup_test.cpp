@@ -44,6 +44,7 @@ protected:
 };
 
 TEST_F(ScorePopupTest, TextsStartAtTheBottomCentrePlusTheirHeight) {
+    DataBase::LangJapanese = false;
     popup->MovesOutput(2);
     popup->GameClearOutput();
     auto made = texts();

@@ -44,7 +44,7 @@ TEST_F(SceneFixture, EveryObjectTheStageLooksUpIsThere) {
           "HowToPlayButton", "EigoButton", "DropBlockButton", "PauseButton", "Main Camera"})
         EXPECT_NE(e.find(name, true), nullptr) << name;
     // The stage start has filled them from the level.
-    EXPECT_EQ(e.find("CatText")->getComponent<engine::Text>()->text(), "1匹");
+    EXPECT_EQ(e.find("CatText")->getComponent<engine::Text>()->text(), "1 left");
     EXPECT_EQ(e.find("Text Moves Amount")->getComponent<engine::Text>()->text(), "5");
     EXPECT_NE(e.find("StageText")->getComponent<engine::Text>()->text().find("Level 1"), std::string::npos);
 }

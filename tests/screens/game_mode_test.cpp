@@ -95,8 +95,7 @@ TEST_F(GameModeTest, HelpTextFollowsTheLanguage) {
         DataBase::LangJapanese = japanese;
         engine::GameObject& popup = open("SettingsPopup");
         EXPECT_EQ(e.find("HelpText")->getComponent<engine::Text>()->text(),
-                  japanese ? "※Hardにすると英単語\r\nアシスト機能がOFF"
-                           : "※When set to Hard, the English word assist function is off.");
+                  japanese ? "※ハードでは英単語アシストがオフになります" : "※Hard mode turns the word assist off.");
         discard(popup);
     }
 }

@@ -194,8 +194,8 @@ TEST_F(LevelSelectTest, PlayPopupOfANewLevelShowsItsMissionsAsWrittenAndBestScor
     ASSERT_NE(popup(), nullptr);
     // The level is stored before the popup's content reads it.
     EXPECT_EQ(DataBase::playLevel, 2);
-    EXPECT_EQ(text("HeadlineText"), "Play level 2");
-    EXPECT_EQ(text("BestScoreText"), "Best Score: 0");
+    EXPECT_EQ(text("HeadlineText"), "Level 2");
+    EXPECT_EQ(text("BestScoreText"), "Best score: 0");
     EXPECT_EQ(text("Mission1Text"), "Level Clear");
     EXPECT_EQ(text("Mission2Text"), "Letter 07");
     EXPECT_EQ(text("Mission3Text"), "Score 2500");
@@ -211,7 +211,7 @@ TEST_F(LevelSelectTest, PlayPopupShowsTheStoredBestScore) {
     show();
     tap("Level1");
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(text("BestScoreText"), "Best Score: 1234");
+    EXPECT_EQ(text("BestScoreText"), "Best score: 1234");
 }
 
 TEST_F(LevelSelectTest, LockedButtonTakesNoPress) {
@@ -246,7 +246,7 @@ TEST_F(LevelSelectTest, MissingStageListRowLeavesTheMissionsBlankAndSaysWhy) {
     show();
     tap("Level4");
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(text("HeadlineText"), "Play level 4");
+    EXPECT_EQ(text("HeadlineText"), "Level 4");
     EXPECT_EQ(text("Mission1Text"), "Level Clear");
     EXPECT_EQ(text("Mission2Text"), "");
     EXPECT_EQ(text("Mission3Text"), "");

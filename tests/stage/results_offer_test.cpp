@@ -5,6 +5,7 @@
 #include "engine/platform/system_language.h"
 #include "engine/ui/text.h"
 #include "results_fixture.h"
+#include "screens/popup.h"
 
 namespace stage_test {
 namespace {
@@ -124,8 +125,8 @@ TEST_F(ResultsOfferTest, OfferSpeaksThePlayersLanguage) {
         const char* offer;
         const char* yes;
     };
-    for (const Case c : {Case{true, "動画を視聴して、残り回数や\r\n時間を回復しますか？", "はい"},
-                         Case{false, "Do you watch videos and\r\nrecover time with Moves?", "Yes"}}) {
+    for (const Case c : {Case{true, "動画を見て、続きから\r\n遊びますか？", "はい"},
+                         Case{false, "Watch a video\r\nand keep playing?", "Yes"}}) {
         SCOPED_TRACE(c.yes);
         engine::SystemLanguage::setOverride(c.japanese ? "ja" : "en");  // the stage takes it at its start
         spendTheLastMove();
@@ -133,6 +134,20 @@ TEST_F(ResultsOfferTest, OfferSpeaksThePlayersLanguage) {
         EXPECT_EQ(find("RecommendText")->getComponent<engine::Text>()->text(), c.offer);
         EXPECT_EQ(find("YesButton/Text")->getComponent<engine::Text>()->text(), c.yes);
     }
+}
+
+// The reward's label says what the video does on this stage: the time only
+// where there is a limit, and the score it starts again from.
+TEST_F(ResultsOfferTest, RewardLabelSaysWhatTheRewardDoesHere) {
+    spendTheLastMove();  // level 3, untimed, one cat rescued
+    EXPECT_EQ(label("RewardText"), "Moves back to 10\r\n(score starts again from your 300 rescue points)");
+    find("Moves0Popup(Clone)")->getComponent<Brisel::Popup>()->Close();
+    step();
+
+    begin(2);  // timed: 3 s, announced as 2
+    ASSERT_TRUE(stepUntil([&] { return open("Moves0Popup"); }, 5));
+    opened();
+    EXPECT_EQ(label("RewardText"), "Moves back to 10, time back to 2 s\r\n(score starts again from your 0 rescue points)");
 }
 
 }  // namespace

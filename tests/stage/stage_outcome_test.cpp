@@ -83,7 +83,7 @@ TEST_F(StageOutcomeTest, RewardKeepsTenOrMoreMoves) {
 TEST_F(StageOutcomeTest, TimedStageRunsOutThenOffersThenLoses) {
     load(2);
     PuzzleMain& s = stage();
-    EXPECT_EQ(label("StageText"), "Level 2\r\nLet's rescue 1 cats.\r\nTime limit 2 seconds");
+    EXPECT_EQ(label("StageText"), "Level 2\r\nLet's rescue 1 animal.\r\nTime limit: 2 seconds");
     EXPECT_EQ(label("TimeText"), "00:02") << "the start shows the time once, one frame spent";
     step(64);
     EXPECT_EQ(s.StatusData->currentTime, 3.0f - 1 / 64.0f) << "the clock waits for the start window";

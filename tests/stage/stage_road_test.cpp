@@ -23,12 +23,12 @@ TEST_F(StageRoadTest, LevelFromStartWindowToStoredWin) {
     // start window, counters and the row under ground
     EXPECT_EQ(s.GameFlg, GameLoopFlg::StartInfo);
     EXPECT_TRUE(find("StartWindow")->activeSelf());
-    EXPECT_EQ(label("StageText"), "Level 1\r\nLet's rescue 1 cats.\r\nStart with screen tap!");
+    EXPECT_EQ(label("StageText"), "Level 1\r\nLet's rescue 1 animal.\r\nTap the screen to start!");
     EXPECT_EQ(s.ActiveBlockHeight, 1);
     EXPECT_EQ(s.UnderArrowHeight, 1);
     EXPECT_EQ(label("UnderArrow"), "1");
     EXPECT_EQ(find("GlassLine")->transform().localPosition().y, -240 - 85);
-    EXPECT_EQ(label("CatText"), "1匹");
+    EXPECT_EQ(label("CatText"), "1 left");
     EXPECT_EQ(label("Text Moves Amount"), "5");
     EXPECT_EQ(label("TimeText"), "");  // untimed
     EXPECT_FLOAT_EQ(find("Mask")->getComponent<engine::SpriteRenderer>()->color().a, 0.3f);
@@ -106,8 +106,8 @@ TEST_F(StageRoadTest, TextsFollowTheSystemLanguageFromTheFirstFrame) {
     DataBase::LangJapanese = false;
     load(2);
     EXPECT_TRUE(DataBase::LangJapanese);
-    EXPECT_EQ(label("StageText"), "Level 2\r\nねこを1匹助けよう\r\n制限時間 2秒");
-    EXPECT_EQ(label("CanWordText"), "英単語アシスト機能ON");
+    EXPECT_EQ(label("StageText"), "レベル2\r\nどうぶつを1匹助けよう\r\n制限時間 2秒");
+    EXPECT_EQ(label("CanWordText"), "英単語アシスト オン");
     releaseTouch();
     tapCell(0, 2);
     EXPECT_EQ(label("CanWordText"), "1単語作れます");  // cat: no S, H or second C on this board

@@ -26,10 +26,10 @@ TEST_F(WordAssistTest, CountsOnTheBoardFollowTheSelection) {
         const char* shown;
     } cases[] = {
         // cat and cats; not Cat again, catch (no H), cat's, cat-nap, cat 5, CATV
-        {{{0, 1}, {1, 1}, {2, 1}}, "2 words hit!"},
-        {{{1, 1}}, "2 words hit!"},             // act, at; "a" is too short
-        {{{3, 1}}, "Unable to create."},        // sat is refused
-        {{{1, 1}, {2, 1}}, "1 word hit!"},      // at
+        {{{0, 1}, {1, 1}, {2, 1}}, "2 words possible"},
+        {{{1, 1}}, "2 words possible"},             // act, at; "a" is too short
+        {{{3, 1}}, "No words possible"},        // sat is refused
+        {{{1, 1}, {2, 1}}, "1 word possible"},      // at
     };
     for (const auto& c : cases) {
         tapCells(c.cells);
@@ -59,7 +59,7 @@ TEST_F(WordAssistTest, MoreThanTenWordsStopsTheScanAtTheEleventh) {
     const int count = CanWordController::CountWords(dictionary, "ba", counts, {});
     EXPECT_EQ(count, 11);
     EXPECT_EQ(logged("英単語:"), 11) << "twelve words could be made; the scan stops at the eleventh";
-    EXPECT_EQ(CanWordController::CountText(count, false), "10+ words hit!");
+    EXPECT_EQ(CanWordController::CountText(count, false), "10+ words possible");
 }
 
 // The assist's own prefix scan escapes wildcards like every other prefix lookup.
@@ -84,11 +84,11 @@ TEST_F(WordAssistTest, LabelTexts) {
         const char* english;
         const char* japanese;
     } cases[] = {
-        {0, "Unable to create.", "作成不可"},
-        {1, "1 word hit!", "1単語作れます"},
-        {2, "2 words hit!", "2単語作れます"},
-        {10, "10 words hit!", "10単語作れます"},
-        {11, "10+ words hit!", "10単語以上作れます"},
+        {0, "No words possible", "作れる単語なし"},
+        {1, "1 word possible", "1単語作れます"},
+        {2, "2 words possible", "2単語作れます"},
+        {10, "10 words possible", "10単語作れます"},
+        {11, "10+ words possible", "10単語以上作れます"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CanWordController::CountText(c.count, false), c.english);

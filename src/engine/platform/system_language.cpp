@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-std::optional<std::string>& overridden() {
+std::optional<std::string>& overrideCode() {
     static std::optional<std::string> code;
     return code;
 }
@@ -16,8 +16,10 @@ std::optional<std::string>& overridden() {
 
 void SystemLanguage::setOverride(std::optional<std::string> code) {
     if (code) code = languageOf(*code);
-    overridden() = std::move(code);
+    overrideCode() = std::move(code);
 }
+
+bool SystemLanguage::overridden() { return overrideCode().has_value(); }
 
 std::optional<std::string> SystemLanguage::languageOf(std::string_view locale) {
     std::string lang;
@@ -51,7 +53,7 @@ std::optional<std::string> SystemLanguage::fromEnvironment() {
 }
 
 std::string SystemLanguage::code() {
-    if (overridden()) return *overridden();
+    if (overrideCode()) return *overrideCode();
     // SDL reads LANG before LANGUAGE on Unix; the variables in their own order come first,
     // and the platform's list speaks where none is set.
     if (auto lang = fromEnvironment()) return *lang;

@@ -15,6 +15,8 @@ public:
     static bool isJapanese() { return code() == "ja"; }
     // Nothing clears it.
     static void setOverride(std::optional<std::string> code);
+    // The --lang option was given: it wins over the player's stored choice too.
+    static bool overridden();
 
     // The language part of a locale name: "ja_JP.UTF-8" and "ja-JP" give "ja";
     // "C" and "POSIX" give nothing.
