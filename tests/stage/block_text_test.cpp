@@ -58,8 +58,8 @@ TEST_F(BlockTextTest, TheWordAssistSpendsABlockOnlyWhole) {
         std::vector<std::pair<int, int>> cells;
         const char* shown;
     } cases[] = {
-        {{{0, 1}}, "2 words hit!"},  // quit and quite; quiz lacks a Z
-        {{{2, 1}}, "1 word hit!"},   // tie, with the lower-case i
+        {{{0, 1}}, "2 words possible"},  // quit and quite; quiz lacks a Z
+        {{{2, 1}}, "1 word possible"},   // tie, with the lower-case i
     };
     for (const auto& c : cases) {
         tapCells(c.cells);
