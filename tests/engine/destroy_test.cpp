@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include <vector>
+
 using engine::GameObject;
 using engine::Handle;
 using engine::ObjectHandle;
@@ -70,6 +72,40 @@ TEST_F(DestroyTest, NeverAwokenComponentsGetNoDestroyCall) {
     hidden.destroy();
     engine.step();
     EXPECT_EQ(take(), (Journal{}));
+}
+
+// The list of components waiting for their first frame keeps its order while
+// some leave it early and others wait on across frames (an inactive object).
+TEST_F(DestroyTest, ComponentsDestroyedBeforeTheirFirstFrameNeverStartAndTheOthersStartOnce) {
+    GameObject& parent = make("Parent");
+    GameObject& waiting = make("Waiting");
+    waiting.setActive(false);
+    record(waiting, "w");
+    std::vector<GameObject*> rows;
+    for (const char* name : {"a", "b", "c", "d", "e"}) rows.push_back(&make(name, &parent)), record(*rows.back(), name);
+    take();
+    rows[1]->destroy();
+    rows[3]->destroy();
+    engine.step();
+    EXPECT_EQ(take(), (Journal{"a:start", "c:start", "e:start", "a:update", "c:update", "e:update", "a:late", "c:late",
+                               "e:late", "b:disable", "b:destroy", "d:disable", "d:destroy"}));
+
+    GameObject& late = make("Late");
+    record(late, "late");
+    late.destroy();
+    engine.step();
+    take();
+    waiting.setActive(true);
+    engine.step();
+    EXPECT_EQ(take(), (Journal{"w:awake", "w:enable", "w:start", "w:update", "a:update", "c:update", "e:update",
+                               "w:late", "a:late", "c:late", "e:late"}));
+
+    // a parent of many children: they go first to last, as they were made
+    parent.destroy();
+    engine.step();
+    const Journal gone = take();
+    const Journal expected = {"a:disable", "a:destroy", "c:disable", "c:destroy", "e:disable", "e:destroy"};
+    EXPECT_EQ(Journal(gone.end() - 6, gone.end()), expected);
 }
 
 TEST_F(DestroyTest, HandlesCompareByTarget) {

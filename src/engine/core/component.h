@@ -69,6 +69,8 @@ private:
 
     GameObject* object_ = nullptr;
     std::size_t slot_ = 0;        // place in the engine's creation-order list
+    std::size_t startSlot_ = 0;   // place in the list waiting for the first frame, while not started
+    std::size_t batchSlot_ = 0;   // place in the list waiting for awake, while inBatch_
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;           // onEnable called without a matching onDisable

@@ -99,10 +99,14 @@ void Engine::runStarts() {
             c->started_ = true;
             c->run(Component::Step::Start);
         } else {
+            c->startSlot_ = kept;
             pendingStart_[kept++] = c;
         }
     }
-    for (std::size_t i = count; i < pendingStart_.size(); ++i) pendingStart_[kept++] = pendingStart_[i];
+    for (std::size_t i = count; i < pendingStart_.size(); ++i) {
+        if (Component* c = pendingStart_[i]) c->startSlot_ = kept;
+        pendingStart_[kept++] = pendingStart_[i];
+    }
     pendingStart_.resize(kept);
 }
 
@@ -166,9 +170,11 @@ GameObject* Engine::instantiate(std::string_view templateName, GameObject* paren
 void Engine::registerComponent(Component& component) {
     component.slot_ = components_.size();
     components_.push_back(&component);
+    component.startSlot_ = pendingStart_.size();
     pendingStart_.push_back(&component);
     if (buildDepth_ > 0) {
         component.inBatch_ = true;
+        component.batchSlot_ = pendingAwake_.size();
         pendingAwake_.push_back(&component);
     }
 }
@@ -238,23 +244,34 @@ void Engine::removeComponent(Component& c) {
     tasks_.stopOwnedBy(&c);
     components_[c.slot_] = nullptr;
     componentsHaveGaps_ = true;
-    if (!c.started_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
-    if (c.inBatch_) std::replace(pendingAwake_.begin(), pendingAwake_.end(), &c, static_cast<Component*>(nullptr));
+    // Each waiting list knows the component's place in it, so a removal costs the same however long it is.
+    if (!c.started_ && c.startSlot_ < pendingStart_.size() && pendingStart_[c.startSlot_] == &c)
+        pendingStart_[c.startSlot_] = nullptr;
+    if (c.inBatch_ && c.batchSlot_ < pendingAwake_.size() && pendingAwake_[c.batchSlot_] == &c)
+        pendingAwake_[c.batchSlot_] = nullptr;
 }
 
 void Engine::destroyTree(GameObject& object) {
     object.destroyQueued_ = true;
     // Children first; a child removes itself from the list when done.
-    while (!object.children_.empty()) destroyTree(*object.children_.front());
+    destroyInOrder(object.children_);
     for (std::size_t i = 0; i < object.components_.size(); ++i) removeComponent(*object.components_[i]);
     // Whatever onDestroy hung under the object goes with it.
-    while (!object.children_.empty()) destroyTree(*object.children_.front());
+    destroyInOrder(object.children_);
     std::unique_ptr<GameObject> owned = object.detach();
 }
 
-void Engine::teardown(Scene& scene) {
-    while (scene.rootCount() > 0) destroyTree(scene.root(0));
+void Engine::destroyInOrder(std::vector<std::unique_ptr<GameObject>>& list) {
+    // First to last, taken off the back of the reversed list: a detach from the back moves nothing,
+    // so a parent of many children goes in time linear in their number.
+    while (!list.empty()) {
+        std::reverse(list.begin(), list.end());
+        const std::size_t round = list.size();
+        for (std::size_t i = 0; i < round && !list.empty(); ++i) destroyTree(*list.back());
+    }
 }
+
+void Engine::teardown(Scene& scene) { destroyInOrder(scene.roots_); }
 
 // ---- draw callbacks ----
 

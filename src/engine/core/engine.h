@@ -125,6 +125,7 @@ private:
     void runDraw();
     void flushDestroys();
     void destroyTree(GameObject& object);
+    void destroyInOrder(std::vector<std::unique_ptr<GameObject>>& list);
     void removeComponent(Component& component);
     void teardown(Scene& scene);
     void compactComponents();

@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -66,7 +67,9 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() const {
 
 std::unique_ptr<GameObject> GameObject::detach() {
     auto& list = siblings();
-    const auto it = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
+    // Searched from the back: objects are most often taken off where they were last added.
+    const auto rit = std::find_if(list.rbegin(), list.rend(), [this](const auto& o) { return o.get() == this; });
+    const auto it = std::prev(rit.base());
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     return owned;
