@@ -18,6 +18,8 @@
 #include "engine/ui/ui_events.h"
 #include "screens/cell_item.h"
 #include "screens/word_book_controller.h"
+#include "screens/word_book_list.h"
+#include "screens/word_book_row.h"
 #include "state/data_base.h"
 #include "state/review_schedule.h"
 #include "state/save_data_base.h"
@@ -35,21 +37,17 @@ std::string childText(const engine::GameObject& object, const char* name) {
     return text ? text->text() : std::string();
 }
 
-std::vector<engine::GameObject*> shownRows(const WordBookController& book) {
-    std::vector<engine::GameObject*> rows;
-    for (const auto& slot : book.ItemWord)
-        if (engine::GameObject* row = slot.get(); row && row->activeSelf() && !row->destroyQueued()) rows.push_back(row);
-    return rows;
-}
-
-Json rowJson(const engine::GameObject& row) {
-    const auto* cell = row.getComponent<CellItem>();
-    const engine::GameObject* badge = row.findChild("Badge");
-    return Json{{"word", childText(row, "EngWordText")},
-                {"date", childText(row, "DateText")},
-                {"badge", badge && badge->activeSelf()},
-                {"word_id", cell ? cell->word_id : 0},
-                {"array_no", cell ? cell->array_no : -1}};
+// What the list shows for entry i, from the word itself: the same whether its row is in sight or not.
+Json entryJson(const WordBookEntry& entry) {
+    const auto& words = DataBase::WordDataList;
+    if (entry.array_no < 0 || static_cast<size_t>(entry.array_no) >= words.size()) return nullptr;
+    const Word& word = words[static_cast<size_t>(entry.array_no)];
+    const WordBookRowContent content = WordBookRowContent::of(word);
+    return Json{{"word", content.word},
+                {"date", content.date},
+                {"badge", content.badge},
+                {"word_id", word.item_id},
+                {"array_no", entry.array_no}};
 }
 
 // The translation popup that is open (in the word book or as the stage's window), else null.
@@ -107,39 +105,56 @@ Json addWordsOp(const Json& command) {
     return Json{{"added", added}, {"missing", missing}, {"flushed", flushed}};
 }
 
-// Moves the list so that the row's top edge lies at the view's top (as far as the list goes).
-void scrollIntoView(engine::GameObject& row) {
-    engine::GameObject* content = row.parent();
-    engine::GameObject* view = content ? content->parent() : nullptr;
-    auto* scroll = view ? view->getComponent<engine::ScrollRect>() : nullptr;
-    if (!scroll || !scroll->content()) return;
-    const float contentTop = scroll->content()->worldCorners()[1].y;
-    const float rowTop = engine::RectTransform::of(row).worldCorners()[1].y;
-    const float hidden = scroll->content()->size().y - scroll->viewport().size().y;
-    if (hidden <= 0) return;
-    scroll->setNormalizedPosition(1, 1 - std::clamp(contentTop - rowTop, 0.0f, hidden) / hidden);
+// The entry of the list that the command names by "index" (its place in the list) or "word".
+int entryIndex(const Json& command, const WordBookController& book, const char* op) {
+    const auto& entries = book.entries();
+    if (command.contains("index")) {
+        const int index = scriptInt(command, "index");
+        if (index < 0 || static_cast<size_t>(index) >= entries.size())
+            throw ScriptError("index must be between 0 and " + std::to_string(entries.size()) + " - 1");
+        return index;
+    }
+    if (command.contains("word")) {
+        const std::string word = scriptString(command, "word");
+        int found = -1;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const size_t no = static_cast<size_t>(entries[i].array_no);
+            if (no < DataBase::WordDataList.size() && DataBase::WordDataList[no].word == word) found = static_cast<int>(i);
+        }
+        if (found < 0) throw ScriptError("no row shows the word " + word);
+        return found;
+    }
+    throw ScriptError(std::string(op) + " needs \"index\" or \"word\"");
+}
+
+WordBookController& shownBook(engine::Engine& engine) {
+    WordBookController* book = findBook(engine);
+    if (!book || !book->list) throw ScriptError("the word book is not shown: load WordBookScenePortrait first");
+    return *book;
+}
+
+// Moves the list so that the entry's row lies at the view's top (as far as the list goes) and lays it out there.
+engine::GameObject& scrollTo(engine::Engine& engine, WordBookController& book, int index) {
+    book.list->ScrollToIndex(index);
+    engine.step();
+    engine::GameObject* row = book.list->rowFor(index);
+    if (!row) throw ScriptError("the row of entry " + std::to_string(index) + " did not come into view");
+    return *row;
+}
+
+Json scrollWordOp(const Json& command, engine::Engine& engine) {
+    WordBookController& book = shownBook(engine);
+    scrollTo(engine, book, entryIndex(command, book, "scrollword"));
+    Json answer = wordBookStateJson(engine);
+    Json inSight = Json::array();
+    for (engine::GameObject* row : book.ItemWord()) inSight.push_back(childText(*row, "EngWordText"));
+    answer["inSight"] = inSight;
+    return answer;
 }
 
 Json openWordOp(const Json& command, engine::Engine& engine) {
-    WordBookController* book = findBook(engine);
-    if (!book) throw ScriptError("the word book is not shown: load WordBookScenePortrait first");
-    const auto rows = shownRows(*book);
-    engine::GameObject* row = nullptr;
-    if (command.contains("index")) {
-        const int index = scriptInt(command, "index");
-        if (index < 0 || static_cast<size_t>(index) >= rows.size())
-            throw ScriptError("index must be between 0 and " + std::to_string(rows.size()) + " - 1");
-        row = rows[static_cast<size_t>(index)];
-    } else if (command.contains("word")) {
-        const std::string word = scriptString(command, "word");
-        for (engine::GameObject* r : rows)
-            if (childText(*r, "EngWordText") == word) row = r;
-        if (!row) throw ScriptError("no row shows the word " + word);
-    } else {
-        throw ScriptError("openword needs \"index\" or \"word\"");
-    }
-    scrollIntoView(*row);
-    engine.step();  // the list lays out at its new place
+    WordBookController& book = shownBook(engine);
+    engine::GameObject* row = &scrollTo(engine, book, entryIndex(command, book, "openword"));
     const engine::Canvas* canvas = engine::Canvas::rootCanvasOf(*row);
     if (!canvas) throw ScriptError("the row is not on a canvas");
     const auto corners = engine::RectTransform::of(*row).worldCorners();
@@ -165,7 +180,7 @@ Json wordBookStateJson(engine::Engine& engine) {
         state["WordCountText"] = count ? count->text() : std::string();
         state["UnreadToggle"] = toggle && toggle->isOn();
         Json rows = Json::array();
-        for (engine::GameObject* row : shownRows(*book)) rows.push_back(rowJson(*row));
+        for (const WordBookEntry& entry : book->entries()) rows.push_back(entryJson(entry));
         state["rows"] = rows;
     }
     state["NewWordBook"] = DataBase::NewWordBook;
@@ -185,4 +200,5 @@ void addWordBookOps(ScriptRunner& runner, engine::Engine& engine) {
         }
     });
     runner.add("openword", [&engine](const Json& c) { return openWordOp(c, engine); });
+    runner.add("scrollword", [&engine](const Json& c) { return scrollWordOp(c, engine); });
 }

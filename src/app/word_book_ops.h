@@ -9,6 +9,12 @@
 //   {"op":"openword","index":N}  (or "word":"cat")  taps that row of the list
 //        as a player would, scrolling it into view first, and runs the popup's
 //        first frame; answers with the state
+//   {"op":"scrollword","index":N}  (or "word":"cat")  scrolls the list until
+//        that row lies at the top of the view (as far as the list goes) and
+//        runs a frame; answers with the state and "inSight", the words of the
+//        rows that exist now, top first (the list keeps only those in sight)
+// The rows of "wordbook" are every word listed, whether its row is in sight or
+// not: the list makes rows only for the words on screen.
 #include "app/script_runner.h"
 
 namespace engine {

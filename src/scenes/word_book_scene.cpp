@@ -16,13 +16,14 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "scenes/scene_kit.h"
 #include "scenes/trans_popup_template.h"
 #include "screens/background_music.h"
 #include "screens/cell_item.h"
 #include "screens/scene_transition.h"
 #include "screens/word_book_controller.h"
+#include "screens/word_book_list.h"
+#include "screens/word_book_row.h"
 #include "state/data_base.h"
 #include "state/texts.h"
 #include "scenes/home_scene.h"
@@ -63,7 +64,10 @@ void stretch(engine::GameObject& object) {
 engine::GameObject& cell(engine::Scene& scene) {
     engine::Engine& e = scene.engine();
     engine::GameObject& root = scene.createObject(kCellTemplate);
-    engine::RectTransform::of(root).setSizeDelta(kRowSize);
+    auto& rect = engine::RectTransform::of(root);
+    rect.setAnchors({0.5f, 1}, {0.5f, 1});  // the list places its rows from the content's top
+    rect.setSizeDelta(kRowSize);
+    root.addComponent<WordBookRow>();
     auto& picture = root.addComponent<engine::Image>(engine::Sprites::get("UI/wordbook_row"));
     auto& item = root.addComponent<CellItem>();
     if (const engine::Template* popup = e.templates().find(trans_popup::kTemplateName)) item.transPopupPrefab = *popup;
@@ -155,21 +159,23 @@ void buildList(engine::GameObject& canvas, WordBookController& book) {
     rect.setPivot({0.5f, 1});
     rect.setSizeDelta({0, 0});
     rect.setAnchoredPosition({0, 0});
-    auto& layout = content.addComponent<engine::VerticalLayoutGroup>();
-    layout.setSpacing(16);
-    layout.setPadding({20, 20, 24, 24});
-    layout.setChildAlignment(engine::TextAnchor::UpperCenter);
-    layout.setFit(false, true);
     scroll.setContent(&rect);
     book.contentsTransform = &content;
 
-    // a list built again starts at its top
-    engine::Handle<engine::ScrollRect> list = &scroll;
-    engine::Handle<engine::RectTransform> top = &rect;
-    book.UnreadToggle->onValueChanged().add([list, top](bool) {
-        if (auto* s = list.get()) s->stopMovement();
-        if (auto* r = top.get()) r->setAnchoredPosition({0, 0});
-    });
+    // Only the rows in sight and one more above and below exist; the list places them itself.
+    auto& list = view.addComponent<WordBookList>();
+    list.rowHeight = kRowSize.y;
+    list.spacingHeight = 16;
+    list.padding = {20, 20, 24, 24};
+    list.visibleRectPadding = {0, 0, kRowSize.y, kRowSize.y};
+    list.cellTemplate = book.cellPrefab;
+    engine::GameObject* base = view.engine().instantiate(book.cellPrefab, &content);
+    if (base) {
+        base->setName("CellBase");
+        base->setActive(false);
+    }
+    list.cellBase = base;
+    book.list = &list;
 }
 
 void buildMusic(engine::Scene& scene) {

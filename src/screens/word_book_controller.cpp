@@ -1,30 +1,22 @@
 #include "screens/word_book_controller.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "screens/cell_item.h"
+#include "screens/word_book_list.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
 #include "state/settings_flush.h"
 #include "state/texts.h"
 
-namespace {
-
-void setChildText(engine::GameObject& row, const char* name, std::string text) {
-    engine::GameObject* child = row.findChild(name);
-    auto* label = child ? child->getComponent<engine::Text>() : nullptr;
-    if (label) label->setText(std::move(text));
-}
-
-}  // namespace
-
 std::string WordBookController::dateText(const Word& word) {
     return texts::format(TextId::WordDate, {word.savetime, std::to_string(word.count)});
 }
 
-void WordBookController::start() { buildFullList(); }
+void WordBookController::start() { UnreadToggleOff(); }
 
 void WordBookController::UnreadToggleChange() {
     auto* toggle = UnreadToggle.get();
@@ -35,28 +27,34 @@ void WordBookController::UnreadToggleChange() {
 }
 
 void WordBookController::UnreadToggleOn() {
-    destroyRows();
     loadBook();
     const auto& words = DataBase::WordDataList;
-    size_t slot = 0;
+    std::vector<WordBookEntry> unread;
     for (size_t j = 0; j < words.size(); ++j)
-        if (words[j].badge) ItemWord[slot++] = makeRow(words[j], static_cast<int>(j));
+        if (words[j].badge) unread.push_back({static_cast<int32_t>(j)});
+    show(std::move(unread));
 }
 
 void WordBookController::UnreadToggleOff() {
-    destroyRows();
-    buildFullList();
+    loadBook();
+    std::vector<WordBookEntry> all(DataBase::WordDataList.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i].array_no = static_cast<int32_t>(i);
+    show(std::move(all));
 }
 
-void WordBookController::buildFullList() {
-    loadBook();
-    const auto& words = DataBase::WordDataList;
-    for (size_t i = 0; i < words.size(); ++i) ItemWord[i] = makeRow(words[i], static_cast<int>(i));
+const std::vector<WordBookEntry>& WordBookController::entries() const {
+    static const std::vector<WordBookEntry> none;
+    const WordBookList* shown = list.get();
+    return shown ? shown->tableData : none;
+}
+
+std::vector<engine::GameObject*> WordBookController::ItemWord() const {
+    WordBookList* shown = list.get();
+    return shown ? shown->shownRows() : std::vector<engine::GameObject*>{};
 }
 
 void WordBookController::loadBook() {
     SaveDataBase::loadData();
-    ItemWord.assign(DataBase::WordDataList.size(), {});
     if (auto* count = WordCountText.get()) count->setText(std::to_string(DataBase::WordDataList.size()));
     if (DataBase::NewWordBook) {
         DataBase::NewWordBook = false;
@@ -66,29 +64,11 @@ void WordBookController::loadBook() {
     }
 }
 
-void WordBookController::destroyRows() {
-    for (auto& row : ItemWord)
-        if (auto* r = row.get()) {
-            r->setActive(false);  // out of the layout and of find at once; the object goes at the frame's end
-            r->destroy();
-        }
-    ItemWord.clear();
-}
-
-engine::GameObject* WordBookController::makeRow(const Word& word, int array_no) {
-    engine::GameObject* row = engine().instantiate(cellPrefab, contentsTransform.get(), {0, 0, 0});
-    if (!row) return nullptr;
-    row->setName(kRowName);
-    row->transform().setLocalRotation(0);
-    setChildText(*row, "EngWordText", word.word);
-    setChildText(*row, "DateText", dateText(word));
-    if (!word.badge)
-        if (auto* badge = row->findChild("Badge")) badge->setActive(false);
-    if (auto* cell = row->getComponent<CellItem>()) {
-        cell->word_id = word.item_id;
-        cell->array_no = array_no;
-    } else {
-        engine::Log::error("word book: the row template has no CellItem; its rows cannot open a word");
+void WordBookController::show(std::vector<WordBookEntry> entries) {
+    WordBookList* shown = list.get();
+    if (!shown) {
+        engine::Log::error("word book: the screen has no list to show its words in");
+        return;
     }
-    return row;
+    shown->ShowEntries(std::move(entries));
 }

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "scenes/scene_fixture.h"
@@ -23,6 +28,7 @@
 #include "scenes/word_book_scene.h"
 #include "screens/cell_item.h"
 #include "screens/word_book_controller.h"
+#include "screens/word_book_list.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
 #include "state/store_utils.h"
@@ -118,10 +124,9 @@ protected:
     }
     std::vector<Row> rows() {
         std::vector<Row> out;
-        for (const auto& slot : book().ItemWord)
-            if (engine::GameObject* r = slot.get())
-                out.push_back({text(*r, "EngWordText"), text(*r, "DateText"), r->findChild("Badge")->activeSelf(),
-                               r->getComponent<CellItem>()->array_no});
+        for (engine::GameObject* r : book().ItemWord())
+            out.push_back({text(*r, "EngWordText"), text(*r, "DateText"), r->findChild("Badge")->activeSelf(),
+                           r->getComponent<CellItem>()->array_no});
         return out;
     }
     // Rows under the list's content that are still in play (not destroyed).
@@ -147,8 +152,8 @@ protected:
     }
     // Taps the row of the word and runs the popup's first frame.
     void open(const std::string& spelling) {
-        for (const auto& slot : book().ItemWord)
-            if (engine::GameObject* r = slot.get(); r && text(*r, "EngWordText") == spelling) {
+        for (engine::GameObject* r : book().ItemWord())
+            if (text(*r, "EngWordText") == spelling) {
                 tap(*r);
                 e.step();
                 return;
@@ -192,7 +197,7 @@ TEST_F(WordBookTest, ListsEveryWordNewestFirstWithDateCountAndUnreadMark) {
     };
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(rowsUnderContent(), 4u);
-    EXPECT_EQ(book().ItemWord[1]->getComponent<CellItem>()->word_id, 2);
+    EXPECT_EQ(book().ItemWord()[1]->getComponent<CellItem>()->word_id, 2);
     EXPECT_EQ(e.find("ItemWord")->parent(), book().contentsTransform.get()) << "rows are named and placed as the list's";
 }
 
@@ -206,9 +211,8 @@ TEST_F(WordBookTest, UnreadSwitchListsExactlyTheUnreadWordsInOrderWhileTheCountS
     };
     EXPECT_EQ(rows(), unread);
     EXPECT_EQ(countText(), "4");
-    EXPECT_EQ(book().ItemWord.size(), 4u) << "one slot per word; the slots after the unread rows stay empty";
-    EXPECT_FALSE(book().ItemWord[2]);
-    EXPECT_EQ(rowsUnderContent(), 2u) << "the full list's rows are gone";
+    EXPECT_EQ(book().entries().size(), 2u) << "the list holds the unread words alone";
+    EXPECT_EQ(rowsUnderContent(), 2u) << "the full list's other rows are hidden";
 
     setUnreadOnly(false);
     EXPECT_EQ(rows().size(), 4u);
@@ -336,6 +340,109 @@ TEST_F(WordBookTest, BrokenStoredBookSurvivesUnderItsBackupKeyThroughTheBook) {
     open("dog");
     EXPECT_FALSE(StoreUtils::GetObject<CreateWordList>(SaveDataBase::CREATE_WORD)->WordList[0].badge);
     EXPECT_EQ(store().getString(backup), broken) << "opening words never touches the kept text";
+}
+
+// ---- a long book: only the rows in sight exist ----
+
+// 300 words, newest first, every third one unread.
+std::vector<Word> longBook() {
+    std::vector<Word> words;
+    for (int i = 0; i < 300; ++i) {
+        char spelling[16];
+        std::snprintf(spelling, sizeof spelling, "w%d", i);
+        words.push_back(word(1000 + i, spelling, 1 + i % 5, "2024/05/01 07:00", i % 3 == 0));
+    }
+    return words;
+}
+
+class LongWordBookTest : public WordBookTest {
+protected:
+    engine::ScrollRect& scroll() { return *e.find("ScrollView")->getComponent<engine::ScrollRect>(); }
+    engine::RectTransform& content() { return *scroll().content(); }
+    // The rows now under the content, in sight or in the margin.
+    std::set<engine::GameObject*> rowObjects() {
+        std::set<engine::GameObject*> out;
+        engine::GameObject& c = *book().contentsTransform;
+        for (size_t i = 0; i < c.childCount(); ++i)
+            if (c.child(i).name() == WordBookController::kRowName) out.insert(&c.child(i));
+        return out;
+    }
+    // The words whose rows the view shows, top first, from the rows' places on screen.
+    std::vector<std::string> wordsInView() {
+        const auto view = scroll().viewport().worldCorners();
+        std::vector<std::pair<float, std::string>> seen;
+        for (engine::GameObject* r : book().ItemWord()) {
+            const auto corners = engine::RectTransform::of(*r).worldCorners();
+            if (corners[0].y < view[1].y && corners[1].y > view[0].y) seen.push_back({-corners[1].y, text(*r, "EngWordText")});
+        }
+        std::sort(seen.begin(), seen.end());
+        std::vector<std::string> out;
+        for (auto& [y, w] : seen) out.push_back(w);
+        return out;
+    }
+    // Every word in the view, in list order: the entries from `first` on, with no gap.
+    void expectRunFrom(const std::vector<std::string>& shown, int first, const std::vector<Word>& listed) {
+        ASSERT_FALSE(shown.empty());
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], listed.at(first + i).word) << "row " << i;
+    }
+};
+
+TEST_F(LongWordBookTest, RowsExistOnlyForTheViewAndAreReusedAllTheWayDownAndBack) {
+    const std::vector<Word> words = longBook();
+    storeBook(words);
+    show();
+    EXPECT_EQ(countText(), "300");
+    EXPECT_LT(rowObjects().size(), 15u) << "a screen of rows and a margin, not one per word";
+    expectRunFrom(wordsInView(), 0, words);
+    EXPECT_EQ(book().entries().size(), 300u);
+    std::set<engine::GameObject*> made;  // once the margin above the view has its rows too
+
+    // a drag down the whole list and back, in steps of a third of a row
+    const float end = content().size().y - scroll().viewport().size().y;
+    ASSERT_GT(end, 20000);
+    for (float y : {600.0f, 3000.0f, end / 2, end, end / 3, 0.0f}) {
+        SCOPED_TRACE("content at " + std::to_string(y));
+        const float from = content().anchoredPosition().y;
+        const int steps = static_cast<int>(std::fabs(y - from) / 60) + 1;
+        for (int k = 1; k <= steps; ++k) {
+            content().setAnchoredPosition({0, from + (y - from) * static_cast<float>(k) / static_cast<float>(steps)});
+            e.step();
+        }
+        // rows of 180 with gaps of 16 below a padding of 24: the first whose bottom lies below the view's top
+        const int first = static_cast<int>(std::floor((y - 204) / 196)) + 1;
+        expectRunFrom(wordsInView(), std::max(first, 0), words);
+        if (made.empty()) made = rowObjects();
+        EXPECT_EQ(rowObjects(), made) << "the same row objects, rebound";
+        EXPECT_LT(made.size(), 15u);
+    }
+}
+
+TEST_F(LongWordBookTest, UnreadSwitchAndJumpsReuseTheRowsAndListFromTheTop) {
+    const std::vector<Word> words = longBook();
+    storeBook(words);
+    show();
+    book().list->ScrollToIndex(250);
+    e.step();
+    expectRunFrom(wordsInView(), 250, words);
+    const auto made = rowObjects();
+
+    setUnreadOnly(true);
+    std::vector<Word> unread;
+    for (const Word& w : words)
+        if (w.badge) unread.push_back(w);
+    expectRunFrom(wordsInView(), 0, unread);
+    EXPECT_EQ(content().anchoredPosition().y, 0) << "a list built again starts at its top";
+    EXPECT_EQ(rowObjects(), made);
+
+    book().list->ScrollToIndex(static_cast<int>(unread.size()) - 1);  // the end of the list: it stops at its last row
+    e.step();
+    const auto shown = wordsInView();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), unread.back().word);
+
+    open(shown.back());
+    EXPECT_FALSE(DataBase::WordDataList[299 / 3 * 3].badge) << "the word opened far down is the one read";
+    EXPECT_EQ(StoreUtils::GetObject<CreateWordList>(SaveDataBase::CREATE_WORD)->WordList[297].badge, false);
 }
 
 }  // namespace

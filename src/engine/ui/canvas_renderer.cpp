@@ -44,6 +44,26 @@ Placement placementOf(const RectTransform& rect, const Canvas& canvas) {
             own.rotation() - root.rotation()};
 }
 
+// True when the graphic lies wholly outside the clip, with room for what a
+// graphic draws past its rectangle (a text's overhang, an outline): half its
+// size on every side. Such a graphic is skipped before any text is laid out.
+bool outsideClip(const Graphic& g, const Rect& clip) {
+    const RectTransform& rect = g.rectTransform();
+    const Rect local = rect.rect();
+    const Vec2 corners[4] = {{local.x, local.y}, {local.x, local.y + local.h},
+                             {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h}};
+    Vec2 lo{}, hi{};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = rect.localToCanvas(corners[i]);
+        lo = i == 0 ? p : Vec2{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = i == 0 ? p : Vec2{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const Vec2 grow = (hi - lo) * 0.5f;
+    lo = lo - grow;
+    hi = hi + grow;
+    return hi.x < clip.x || lo.x > clip.right() || hi.y < clip.y || lo.y > clip.bottom();
+}
+
 }  // namespace
 
 SpriteDraw CanvasRenderer::placeSprite(const RectTransform& rect, Rect local, const Canvas& canvas) {
@@ -95,6 +115,7 @@ void CanvasRenderer::draw(RenderDevice& device, Engine& engine) {
         }
         if (clip && clip->empty()) continue;
         const Graphic& g = *item.graphic;
+        if (clip && outsideClip(g, *clip)) continue;
         Color color = g.color() * g.tint();
         color.a *= item.groupAlpha;
         g.draw(device, *item.canvas, color);

@@ -1,0 +1,38 @@
+#pragma once
+// One row of the word book: a recycled cell of the word book's list. When the
+// list binds it to an entry, fillWordBookRow writes that word into it: the
+// children "EngWordText", "DateText" and "Badge" (shown while unread), the
+// row's CellItem, and its name "ItemWord".
+//
+// What a row shows is decided in one place: WordBookRowContent is built from
+// the word alone, the row shows it and the automation seam reports it.
+#include <cstdint>
+#include <string>
+
+#include "ui/table_view_cell.h"
+
+namespace engine {
+class GameObject;
+}
+class Word;
+
+// An entry of the word book's list: the word's index in DataBase::WordDataList.
+struct WordBookEntry {
+    int32_t array_no = 0;
+};
+
+struct WordBookRowContent {
+    std::string word;  // "EngWordText"
+    std::string date;  // "DateText": "Date:" + savetime + " Count:" + count
+    bool badge = false;
+
+    static WordBookRowContent of(const Word& word);
+};
+
+// Fills the row from the word; array_no is the word's index in DataBase::WordDataList.
+void fillWordBookRow(engine::GameObject& row, const Word& word, int32_t array_no);
+
+class WordBookRow : public TableViewCell<WordBookEntry> {
+public:
+    void UpdateContent(const WordBookEntry& entry) override;
+};
