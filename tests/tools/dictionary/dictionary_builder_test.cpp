@@ -307,6 +307,29 @@ TEST(DictionaryBuilder, AWordNoSourceGlossesTakesARelatedWordsMeaning) {
     EXPECT_EQ(builder.counts().derivedWords, 2u);
 }
 
+// The dictionaries give bare nouns for verbs and adjectives, and sound words
+// for some adverbs; EDICT's codes and our glossary's adjectives mend them.
+TEST(DictionaryBuilder, GlossesTakeTheFormOfTheirPartOfSpeech) {
+    DictionarySources s;
+    s.freeDict = {entry("eavesdrop", "v", {{"立ち聞き"}}), entry("indiscreet", "adj", {{"軽率"}}),
+                  entry("semantically", "adv", {{"意味的"}}), entry("sneeze", "v", {{"くしゃみ"}})};
+    for (const char* line : {"立ち聞き [たちぎき] /(n,vs) eavesdropping/", "軽率 [けいそつ] /(adj-na,n) rashness/",
+                             "ずばずば /(adv,on-mim) straightforwardly/bluntly/"})
+        s.edict.push_back(*EdictReader::parseLine(line));
+    s.glossary = {{"straightforward", "〈形〉率直な、簡単な"}};
+    s.wordNet.addIndex(PartOfSpeech::Adverb, "straightforwardly r 1 1 \\ 1 0 0\nsemantically r 1 0 1 0 0\n");
+    s.realWords.add("straightforwardly\nsemantically\n", 35);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    const std::map<std::string, std::string> expected{
+        {"eavesdrop", "〈動〉立ち聞きする"},      // EDICT: the noun takes suru
+        {"indiscreet", "〈形〉軽率な"},          // EDICT: the noun takes na
+        {"semantically", "〈副〉意味的に"},
+        {"sneeze", "〈動〉くしゃみ"},            // nothing tells that it takes suru: left as it is
+        {"straightforwardly", "〈副〉率直に、簡単に"},  // the glossary's adjective, not ずばずば
+    };
+    for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
+}
+
 TEST(DictionaryBuilder, EveryMeaningIsDrawableByTheFonts) {
     // fonts without 苹 and 髙 (but with 高), and without anything beyond the BMP
     auto drawable = [](char32_t c) { return c != U'苹' && c != U'髙' && c < 0x10000; };

@@ -153,11 +153,16 @@ void DictionaryBuilder::collectEdict() {
                            [this](std::string_view w, PartOfSpeech p) { return hasPos(w, p); });
     for (const auto& entry : sources_.edict) {
         inverter.add(entry, glosses_);
-        for (const auto& sense : entry.senses)
-            if (std::find(sense.posCodes.begin(), sense.posCodes.end(), "vs") != sense.posCodes.end()) {
-                suruNouns_.insert(entry.headword);
-                if (sense.hasTag("uk") && !entry.reading.empty()) suruNouns_.insert(entry.reading);
-            }
+        for (const auto& sense : entry.senses) {
+            auto note = [&](std::unordered_set<std::string>& set, std::string_view code) {
+                if (std::find(sense.posCodes.begin(), sense.posCodes.end(), code) == sense.posCodes.end()) return;
+                set.insert(entry.headword);
+                if (sense.hasTag("uk") && !entry.reading.empty()) set.insert(entry.reading);
+            };
+            note(suruNouns_, "vs");
+            note(naAdjectives_, "adj-na");
+            note(noAdjectives_, "adj-no");
+        }
     }
 }
 
@@ -246,8 +251,41 @@ void DictionaryBuilder::composeOwnMeanings() {
         if (!HeadwordRules::isUsable(word)) continue;
         auto groups = MeaningComposer::select(candidates, [&](PartOfSpeech p) { return posBonus(word, p); });
         if (groups.empty()) continue;
+        for (auto& g : groups) {
+            std::vector<std::string> shaped;
+            for (const auto& gloss : g.glosses) {
+                std::string form = inPartOfSpeech(gloss, g.pos);
+                if (std::find(shaped.begin(), shaped.end(), form) == shaped.end()) shaped.push_back(std::move(form));
+            }
+            g.glosses = std::move(shaped);
+        }
         own_.emplace(word, OwnMeaning{MeaningComposer::text(groups), std::move(groups)});
     }
+}
+
+// The dictionaries often give the bare noun where the word is a verb or an
+// adjective: 立ち聞き for "eavesdrop", 軽率 for "indiscreet", 意味的 for
+// "semantically". EDICT tells which nouns take suru, na or no.
+std::string DictionaryBuilder::inPartOfSpeech(const std::string& gloss, PartOfSpeech pos) const {
+    char32_t last = 0;
+    for (size_t at = 0; at < gloss.size();) last = TextEncoding::decode(gloss, at);
+    static constexpr std::u32string_view verbEndings = U"うくぐすつぬぶむる";
+    switch (pos) {
+    case PartOfSpeech::Verb:
+        if (verbEndings.find(last) == std::u32string_view::npos && suruNouns_.count(gloss)) return gloss + "する";
+        break;
+    case PartOfSpeech::Adjective:
+        if (last == U'な' || last == U'い' || last == U'の' || last == U'た') break;
+        if (naAdjectives_.count(gloss)) return gloss + "な";
+        if (noAdjectives_.count(gloss)) return gloss + "の";
+        if (TextTools::endsWith(gloss, "的")) return gloss + "な";
+        break;
+    case PartOfSpeech::Adverb:
+        if (TextTools::endsWith(gloss, "的")) return gloss + "に";
+        break;
+    default: break;
+    }
+    return gloss;
 }
 
 bool DictionaryBuilder::OwnMeaning::has(PartOfSpeech pos) const {
@@ -338,11 +376,14 @@ void DictionaryBuilder::collectCompoundForms() {
 void DictionaryBuilder::collectAdverbs() {
     constexpr size_t kMaxAdverbGlosses = 4;
     for (const auto& [word, size] : sources_.realWords.all()) {
-        if (!TextTools::isLowerAscii(word) || own_.count(word) || notes_.count(word) ||
-            !sources_.wordNet.has(word, PartOfSpeech::Adverb))
+        if (!TextTools::isLowerAscii(word) || notes_.count(word) || !sources_.wordNet.has(word, PartOfSpeech::Adverb))
             continue;
+        // EDICT alone glosses some adverbs with sound words (straightforwardly:
+        // ずばずば): our glossary's adjective gives a plainer one (率直に)
+        bool weak = own_.count(word) && !curated_.count(word) && !freeDictParts_.count(word);
+        if (own_.count(word) && !weak) continue;
         for (const auto& base : Inflector::adverbBases(word)) {
-            if (!own_.count(base)) continue;
+            if (!own_.count(base) || (weak && !curated_.count(base))) continue;
             MeaningGroup adverbs{PartOfSpeech::Adverb, {}};
             // the glossary's adjectives first; where none of them gives an
             // adverb (統計の), the generated ones (統計的な -> 統計的に)
@@ -365,7 +406,8 @@ void DictionaryBuilder::collectAdverbs() {
         }
     }
     counts_.derivedAdverbs = derived_.size();
-    own_.merge(derived_);
+    for (auto& [word, meaning] : derived_) own_[word] = std::move(meaning);
+    derived_.clear();
 }
 
 // How surely a base inflects as this part of speech. WordNet met "run" in

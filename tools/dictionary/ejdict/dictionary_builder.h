@@ -83,6 +83,7 @@ private:
     void collectFreeDict();
     void collectEdict();
     void composeOwnMeanings();
+    std::string inPartOfSpeech(const std::string& gloss, PartOfSpeech pos) const;
     void applyGlossary();
     void shareSpellings();
     void collectCompoundForms();
@@ -115,6 +116,8 @@ private:
     std::unordered_set<std::string> compoundForms_;
     std::unordered_set<std::string> derivedWords_;  // meanings made from a related word
     std::unordered_set<std::string> suruNouns_;     // Japanese nouns that take suru
+    std::unordered_set<std::string> naAdjectives_;  // ... that take na (軽率な)
+    std::unordered_set<std::string> noAdjectives_;  // ... that take no (不可逆の)
     std::unordered_map<std::string, OwnMeaning> own_;
     std::unordered_map<std::string, OwnMeaning> generated_;  // what the glossary replaced
     std::unordered_map<std::string, OwnMeaning> derived_;  // -ly adverbs, merged into own_ at the end
