@@ -26,6 +26,7 @@
 #include "stage/can_word_controller.h"
 #include "stage/liner.h"
 #include "stage/puzzle_main.h"
+#include "stage/stage_view.h"
 #include "state/texts.h"
 
 namespace game_scene {
@@ -71,30 +72,34 @@ void buildWorld(engine::Scene& scene) {
 void buildStatusBar(engine::GameObject& canvas) {
     scene_kit::picture(canvas, "StatusBar", "UI/status_bar", {0, 774}, {1080, 348});
 
-    scene_kit::label(canvas, "Text Moves Amount", "0", {-393, 818}, {170, 100}, 84);
-    scene_kit::label(canvas, "MovesCaption", texts::get(TextId::MovesCaption), {-393, 752}, {170, 40}, 26);
-    scene_kit::label(canvas, "LetterCaption", texts::get(TextId::LetterCaption), {-440, 666}, {110, 56}, 30);
-    scene_kit::label(canvas, "Letter Amount", "0", {-348, 666}, {80, 56}, 40);
+    scene_kit::label(canvas, "Text Moves Amount", "0", {-393, 822}, {170, 100}, 84);
+    scene_kit::label(canvas, "MovesCaption", texts::get(TextId::MovesCaption), {-393, 748}, {180, 48}, 34);
+    scene_kit::label(canvas, "LetterCaption", texts::get(TextId::LetterCaption), {-438, 666}, {116, 56}, 34);
+    scene_kit::label(canvas, "Letter Amount", "0", {-340, 666}, {96, 56}, 40);
 
     // The score slot runs from x -264 to 162: the score right-aligned in its left part, the target after it.
     scene_kit::label(canvas, "Score Amount", "0", {-128, 852}, {246, 96}, 60, kCocoa, engine::TextAnchor::MiddleRight);
-    scene_kit::label(canvas, "Score Star", "/0", {84, 846}, {150, 80}, 38, kCocoa, engine::TextAnchor::MiddleLeft);
+    scene_kit::label(canvas, "Score Star", "/0", {84, 846}, {150, 80}, 40, kCocoa, engine::TextAnchor::MiddleLeft);
 
+    // An unearned star is an empty outline; the lit star fades and pops in over it.
     const float starX[] = {252, 345, 438};
     for (int i = 0; i < 3; ++i) {
-        engine::Image& star =
-            scene_kit::picture(canvas, "Star " + std::to_string(i + 1), "UI/star_on", {starX[i], 852}, {84, 84});
-        star.gameObject().addComponent<engine::Animator>(engine::AnimatorPresets::star());
+        const std::string n = std::to_string(i + 1);
+        scene_kit::picture(canvas, "StarSlot " + n, "UI/star_outline", {starX[i], 852}, {78, 78});
+        engine::Image& star = scene_kit::picture(canvas, "Star " + n, "UI/star_on", {starX[i], 852}, {84, 84});
+        star.gameObject().addComponent<engine::Animator>(engine::AnimatorPresets::star(engine::Color{1, 1, 1, 0}));
     }
 
-    const float wellX[] = {-198, 60, 318};
+    // One well per animal kind; the stage shows only its own kinds, centred in the row.
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        scene_kit::picture(canvas, "AnimalItem" + n, "Animals/animal_04", {wellX[i], 710}, {114, 114});
-        scene_kit::label(canvas, "TextAnimal" + n + "OK", "0", {wellX[i] + 95, 716}, {70, 70}, 48, kCocoa,
+        engine::Image& well =
+            scene_kit::picture(canvas, "AnimalWell" + n, "UI/animal_well", stage_view::animalWellAt(i, 3), {240, 135});
+        engine::GameObject& slot = well.gameObject();
+        scene_kit::picture(slot, "AnimalItem" + n, "Animals/animal_04", {-54, 0}, {114, 114});
+        scene_kit::label(slot, "TextAnimal" + n + "OK", "0", {41, 6}, {70, 70}, 48, kCocoa,
                          engine::TextAnchor::MiddleRight);
-        scene_kit::label(canvas, "TextAnimal" + n, "/0", {wellX[i] + 165, 708}, {70, 60}, 34, kCocoa,
-                         engine::TextAnchor::MiddleLeft);
+        scene_kit::label(slot, "TextAnimal" + n, "/0", {111, -2}, {70, 60}, 36, kCocoa, engine::TextAnchor::MiddleLeft);
     }
 }
 

@@ -33,11 +33,18 @@ std::string outOf(int n) {
 
 std::string StageStatus::metMarkup(const std::string& text) { return "<color='#FFFF99'>" + text + "</color>"; }
 
+// Dark green on the bar's white pills, with a tick, so a met goal reads at a glance.
+std::string StageStatus::goalMetMarkup(const std::string& text) {
+    return "<color='#1F7A34'>\xE2\x9C\x93" + text + "</color>";
+}
+
 void StageStatus::setLabel(std::string_view name, const std::string& text) const {
     if (scene_) stage_view::setLabel(*scene_, name, text);
 }
 
 void StageStatus::StatusUpdate() {
+    // Wells first: a hidden well's labels are not written.
+    if (scene_) stage_view::layoutAnimalWells(*scene_, {Animal1, Animal2, Animal3});
     setLabel("TextAnimal1", outOf(Animal1));
     setLabel("TextAnimal1OK", std::to_string(Animal1OK));
     setLabel("TextAnimal2", outOf(Animal2));
@@ -45,12 +52,12 @@ void StageStatus::StatusUpdate() {
     setLabel("TextAnimal3", outOf(Animal3));
     setLabel("TextAnimal3OK", std::to_string(Animal3OK));
     const std::string letter = std::to_string(StarLetter);
-    setLabel("Letter Amount", b_letter ? metMarkup(letter) : letter);
+    setLabel("Letter Amount", b_letter ? goalMetMarkup(letter) : letter);
     setLabel("Score Star", outOf(StarScore));
     setLabel("CatText", texts::format(TextId::AnimalsLeft, {std::to_string(AnimalSum)}));
     setLabel("Text Moves Amount", std::to_string(Hand));
     const std::string score = std::to_string(Score);
-    setLabel("Score Amount", b_score ? metMarkup(score) : score);
+    setLabel("Score Amount", b_score ? goalMetMarkup(score) : score);
     if (!scene_) return;
     StarObjStar[0] = scene_->find("Star 1", true);
     StarObjStar[1] = scene_->find("Star 2", true);
@@ -83,13 +90,13 @@ bool StageStatus::StarCheck(std::string_view str) {
     if (!b_letter && static_cast<int>(str.size()) >= StarLetter) {
         b_letter = true;
         star += 1;
-        setLabel("Letter Amount", metMarkup(std::to_string(StarLetter)));
+        setLabel("Letter Amount", goalMetMarkup(std::to_string(StarLetter)));
         awarded = true;
     }
     if (!b_score && Score >= StarScore) {
         b_score = true;
         star += 1;
-        setLabel("Score Amount", metMarkup(std::to_string(Score)));
+        setLabel("Score Amount", goalMetMarkup(std::to_string(Score)));
         awarded = true;
     }
     if (!awarded) return false;

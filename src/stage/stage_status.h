@@ -58,6 +58,8 @@ public:
 
     // "<color='#FFFF99'>" + text + "</color>": a met mission.
     static std::string metMarkup(const std::string& text);
+    // The status bar's met goal: dark green with a tick before it.
+    static std::string goalMetMarkup(const std::string& text);
 
 private:
     void lightStars();

@@ -11,6 +11,7 @@
 #include "engine/render/sprites.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "state/language_choice.h"
@@ -105,6 +106,30 @@ void setButtonColors(engine::GameObject& button, const engine::Color& normal, co
     colors.pressedColor = pressed;
     colors.disabledColor = disabled;
     control->setColors(colors);
+}
+
+engine::Vec2 animalWellAt(int index, int shown) {
+    // The row spans canvas x -264 to 492 at y 709.5; a well is 240 wide and 258 apart from the next.
+    constexpr float kRowCentre = 114;
+    constexpr float kPitch = 258;
+    const float first = kRowCentre - kPitch * static_cast<float>(shown - 1) / 2;
+    return {first + kPitch * static_cast<float>(index), 709.5f};
+}
+
+void layoutAnimalWells(engine::Engine& engine, const std::array<int, 3>& counts) {
+    int shown = 0;
+    for (int count : counts) shown += count > 0 ? 1 : 0;
+    int place = 0;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        engine::GameObject* well = engine.find("AnimalWell" + std::to_string(i + 1), true);
+        if (!well) continue;
+        const bool on = counts[i] > 0;
+        if (well->activeSelf() != on) well->setActive(on);
+        if (!on) continue;
+        const engine::Vec2 at = animalWellAt(place++, shown);
+        auto& rect = engine::RectTransform::of(*well);
+        if (rect.anchoredPosition().x != at.x || rect.anchoredPosition().y != at.y) rect.setAnchoredPosition(at);
+    }
 }
 
 bool systemLanguageIsJapanese() { return LanguageChoice::japanese(); }

@@ -2,8 +2,11 @@
 // The stage's few ways of touching what the player sees and hears: labels
 // by object, animation triggers, one-shot sounds, picture opacity. Kept in
 // one place so the rules files read as rules.
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "engine/core/vec2.h"
 
 namespace engine {
 class Engine;
@@ -37,6 +40,13 @@ void setSprite(engine::GameObject& object, const engine::Sprite& sprite);
 // Replaces the four state colours of the button on the object, keeping its other settings.
 void setButtonColors(engine::GameObject& button, const engine::Color& normal, const engine::Color& highlighted,
                      const engine::Color& pressed, const engine::Color& disabled);
+
+// The status bar's animal wells: the centre (canvas units) of well `index` of
+// `shown` wells, spread evenly over the row the three wells fill.
+engine::Vec2 animalWellAt(int index, int shown);
+// Shows the well "AnimalWellN" of each kind the stage has animals of (count > 0)
+// and hides the others, the shown ones centred in the row.
+void layoutAnimalWells(engine::Engine& engine, const std::array<int, 3>& counts);
 
 // The player's language (their choice, or the system's) is Japanese.
 bool systemLanguageIsJapanese();
