@@ -245,6 +245,25 @@ TEST(DictionaryBuilder, AFormShowsTheMeaningOfEveryBaseItMayComeFrom) {
     EXPECT_EQ(byWord["teeth"], "toothの複数形/〈名〉歯");
 }
 
+TEST(DictionaryBuilder, AMeaningKeepsToTheLinesThePopupShows) {
+    DictionarySources s;
+    s.freeDict = {entry("good", "adj", {{"良い"}}), entry("well", "adv", {{"よく"}}),
+                  entry("better", "adj", {{"より良い"}}), entry("better", "adv", {{"より良く"}}),
+                  entry("leave", "v", {{"去る"}}), entry("left", "n", {{"左"}}), entry("left", "adj", {{"左の"}}),
+                  entry("left", "adv", {{"左に"}})};
+    s.wordNet.addIndex(PartOfSpeech::Adjective, "good a 21 1 ! 21 20 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Adverb, "well r 13 1 ! 13 10 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb, "leave v 14 1 @ 14 12 0\n");
+    s.wordNet.addExceptions(PartOfSpeech::Adjective, "better good well\n");
+    s.wordNet.addExceptions(PartOfSpeech::Adverb, "better well\n");
+    s.wordNet.addExceptions(PartOfSpeech::Verb, "left leave\n");
+    s.realWords.add("better\nleft\n", 10);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    // two notes with their bases fill the four lines; the word's own senses follow while they fit
+    EXPECT_EQ(byWord["better"], "goodの比較級/〈形〉良い/wellの比較級/〈副〉よく");
+    EXPECT_EQ(byWord["left"], "leaveの過去形・過去分詞/〈動〉去る/〈名〉左/〈形〉左の");
+}
+
 TEST(DictionaryBuilder, BritishAndAmericanSpellingsShowOneMeaning) {
     DictionarySources s;
     s.freeDict = {entry("color", "n", {{"色"}}), entry("organise", "v", {{"オーガナイズする"}}),

@@ -9,6 +9,8 @@ using namespace ejdict;
 TEST(GlossTable, AcceptsOnlyGlossesThePopupCanShow) {
     EXPECT_EQ(GlossTable::cleanJapanese("  猫 "), "猫");
     EXPECT_EQ(GlossTable::cleanJapanese("Tシャツ"), "Tシャツ");
+    EXPECT_EQ(GlossTable::cleanJapanese("Ｂ細胞"), "B細胞");  // full-width Latin as the game font has it
+    EXPECT_EQ(GlossTable::cleanJapanese("文字数／インチ"), "文字数／インチ");  // "/" would split the meaning
     for (const char* bad : {"", "CPU", "猫/ねこ", "〈名〉猫", "adj.1 + れば", "とても長いとても長いとても長いとても長い説明"})
         EXPECT_FALSE(GlossTable::cleanJapanese(bad)) << bad;
 }

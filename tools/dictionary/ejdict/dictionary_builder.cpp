@@ -582,7 +582,6 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
         int use = 0;
         std::vector<Inflection> kinds;
     };
-    constexpr size_t kMaxCodePoints = 150;  // the popup shows a few lines, not a page
     if (asWritten_.count(word)) return own_.at(word).text;
     std::vector<NoteGroup> groups;
     if (auto at = notes_.find(word); at != notes_.end())
@@ -642,28 +641,42 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
         own = plainFormOfCurated ? std::string() : MeaningComposer::text(others);
     }
 
-    std::string mean;
-    size_t length = TextEncoding::codePointCount(own);
-    auto append = [&](const std::string& part) {
-        if (part.empty()) return;
-        mean += (mean.empty() ? "" : "/") + part;
+    // The popup shows about four lines: each part of the meaning starts one,
+    // and a long part wraps. Parts are taken in order while they fit; a
+    // form's first note and its base's meaning always stay.
+    std::vector<std::string> parts;
+    auto addOwn = [&] {
+        for (auto part : TextTools::split(own, '/'))
+            if (!part.empty()) parts.emplace_back(part);
     };
-    if (!notesFirst) append(own);
-    for (size_t i = 0; i < groups.size(); ++i) {
-        std::string note = noteText(groups[i]);
-        std::string base = baseMeaning(groups[i].base, groups[i].pos);
-        size_t noteLength = TextEncoding::codePointCount(note) + 1;
-        size_t baseLength = base.empty() ? 0 : TextEncoding::codePointCount(base) + 1;
-        if (i > 0 && length + noteLength > kMaxCodePoints) break;
-        append(note);
-        length += noteLength;
-        if (length + baseLength <= kMaxCodePoints || i == 0) {
-            append(base);
-            length += baseLength;
-        }
+    if (!notesFirst) addOwn();
+    for (const auto& g : groups) {
+        parts.push_back(noteText(g));
+        if (std::string base = baseMeaning(g.base, g.pos); !base.empty()) parts.push_back(std::move(base));
     }
-    if (notesFirst) append(own);
+    if (notesFirst) addOwn();
+
+    std::string mean;
+    size_t lines = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        size_t needed = popupLines(parts[i]);
+        bool firstNote = notesFirst && !groups.empty() && i < 2;
+        if (!firstNote && kept > 0 && lines + needed > kPopupLines) break;
+        mean += (mean.empty() ? "" : "/") + parts[i];
+        lines += needed;
+        ++kept;
+    }
     return mean;
+}
+
+// The lines a part of a meaning takes in the popup: about 17 Japanese
+// characters a line, Latin letters and digits at half that width.
+size_t DictionaryBuilder::popupLines(std::string_view part) {
+    constexpr double kLineWidth = 17.0;
+    double width = 1;  // the "/" that ends a part
+    for (size_t at = 0; at < part.size();) width += TextEncoding::decode(part, at) < 0x80 ? 0.55 : 1.0;
+    return static_cast<size_t>((width + kLineWidth - 1) / kLineWidth);
 }
 
 }  // namespace ejdict

@@ -98,6 +98,8 @@ private:
     void addRegular(const std::string& base, Inflection inflection, PartOfSpeech pos, bool avoidOwnWords);
     void resolveConflicts();
     std::string composeRow(const std::string& word) const;
+    static constexpr size_t kPopupLines = 4;
+    static size_t popupLines(std::string_view part);
 
     void addNote(const std::string& form, Note note);
     enum class NoteStrength { None, NotOverWords, Sure };

@@ -11,8 +11,26 @@ namespace {
 constexpr size_t kMaxGlossLength = 20;  // code points: longer ones are explanations, not glosses
 }
 
+namespace {
+
+// Full-width Latin letters and digits as the game font writes them: Ｂ細胞 ->
+// B細胞. The full-width slash stays: as "/" it would split the meaning.
+std::string halfWidthLatin(std::string_view text) {
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        size_t start = at;
+        char32_t c = TextEncoding::decode(text, at);
+        if (c >= 0xFF01 && c <= 0xFF5E && c != 0xFF0F) out += static_cast<char>(c - 0xFF01 + 0x21);
+        else out.append(text.substr(start, at - start));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::string> GlossTable::cleanJapanese(std::string_view raw) {
-    std::string_view gloss = TextTools::trim(raw);
+    const std::string narrowed = halfWidthLatin(TextTools::trim(raw));
+    std::string_view gloss = narrowed;
     if (gloss.empty() || !TextEncoding::hasJapanese(gloss)) return std::nullopt;
     if (gloss.find_first_of("/<>+|\t") != std::string_view::npos) return std::nullopt;
     if (gloss.find("〈") != std::string_view::npos || gloss.find("〉") != std::string_view::npos) return std::nullopt;
