@@ -1,13 +1,13 @@
 #include "app/word_book_ops.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dictionary/dictionary_queries.h"
+#include "dictionary/word_rule.h"
 #include "engine/core/engine.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +20,7 @@
 #include "screens/word_book_controller.h"
 #include "screens/word_book_list.h"
 #include "screens/word_book_row.h"
+#include "stage/ignore_words.h"
 #include "state/data_base.h"
 #include "state/review_schedule.h"
 #include "state/save_data_base.h"
@@ -63,30 +64,31 @@ Json popupJson(engine::Engine& engine) {
                 {"SpeakButton", speaker && speaker->activeSelf()}};
 }
 
-// The dictionary's id and spelling of a word, as the stage judges it: lower case, then capitalised.
-std::optional<std::pair<int32_t, std::string>> lookUp(const SqliteDatabase& db, std::string word) {
-    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::string capitalised = word;
-    if (!capitalised.empty()) capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
-    for (const std::string& form : {word, capitalised}) {
+// The dictionary's id and spelling of a word, judged as the stage judges it.
+std::optional<std::pair<int32_t, std::string>> lookUp(const SqliteDatabase& db, const IgnoreWords::Set& refused,
+                                                       const std::string& word) {
+    std::optional<std::pair<int32_t, std::string>> found;
+    const bool accepted = WordRule::judge(word, refused, [&](const std::string& form) {
         DataTable table = DictionaryQueries::byWord(db, form);
-        if (table.Rows.empty()) continue;
-        const DataRow& last = table.Rows.back();
-        if (auto id = last.getInt("item_id")) return std::pair{*id, last.getText("word").value_or(form)};
-    }
-    return std::nullopt;
+        if (table.Rows.empty()) return false;
+        const DataRow& last = table.Rows.back();  // several rows of one spelling: the last one counts
+        if (auto id = last.getInt("item_id")) found = std::pair{*id, last.getText("word").value_or(form)};
+        return found.has_value();
+    }).has_value();
+    return accepted ? found : std::nullopt;
 }
 
 Json addWordsOp(const Json& command) {
     const Json& words = command["words"];
     if (!words.is_array()) throw ScriptError("addwords needs \"words\": [\"cat\", ...]");
     SqliteDatabase db(DictionaryQueries::kFileName);
+    const IgnoreWords::Set refused = IgnoreWords::load();
     Json added = Json::array(), missing = Json::array();
     DataBase::WordIDAddList.clear();
     DataBase::WordStrAddList.clear();
     for (const Json& w : words) {
         if (!w.is_string()) throw ScriptError("\"words\" must hold strings");
-        auto found = lookUp(db, w.get<std::string>());
+        auto found = lookUp(db, refused, w.get<std::string>());
         if (!found) {
             missing.push_back(w);
             continue;

@@ -4,8 +4,9 @@
 //        list order (word, date text, unread mark shown, word_id, array_no) and
 //        the open translation popup's texts (also the stage's window)
 //   {"op":"addwords","words":["cat","dog"]}  stores the words in the word book
-//        as a cleared stage would (looked up by spelling, lower case first, then
-//        capitalised) and flushes the store; unknown words are listed as missing
+//        as a cleared stage would (judged as the stage judges a spelling:
+//        WordRule) and flushes the store; words the stage would not take are
+//        listed as missing
 //   {"op":"openword","index":N}  (or "word":"cat")  taps that row of the list
 //        as a player would, scrolling it into view first, and runs the popup's
 //        first frame; answers with the state

@@ -4,15 +4,16 @@
 // between a CR and its LF match nothing that is looked up.
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
+
+#include "dictionary/word_rule.h"
 
 class IgnoreWords {
 public:
     static constexpr const char* kResource = "ignore_word";
     // Looked up for every candidate the word assist counts and every tap's
     // verdict: a long list must not be searched from its start each time.
-    using Set = std::unordered_set<std::string>;
+    using Set = WordRule::Refused;
 
     // Empty (and a log line) when the resource is missing.
     static Set load();

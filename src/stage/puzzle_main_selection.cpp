@@ -1,7 +1,7 @@
 // PuzzleMain: the tap rule, the word judgement, the word button and its colours.
 #include <algorithm>
-#include <cctype>
 
+#include "dictionary/word_rule.h"
 #include "engine/core/engine.h"
 #include "engine/render/color.h"
 #include "stage/puzzle_main.h"
@@ -10,24 +10,6 @@
 #include "state/data_base.h"
 
 namespace {
-
-std::string lowerCase(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string upperCase(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string capitalised(const std::string& s) {
-    std::string out = lowerCase(s);
-    if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
-    return out;
-}
-
-bool contains(const IgnoreWords::Set& set, const std::string& word) { return set.count(word) > 0; }
 
 bool contains(const std::vector<int32_t>& list, int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -73,10 +55,7 @@ void PuzzleMain::TapBlockRule(BlockData& block) {
 }
 
 bool PuzzleMain::EigoJudgement() {
-    bool found = false;
     std::string candidate;
-    const std::string lower = lowerCase(EigoText);
-    const std::string capital = capitalised(EigoText);
     auto lookUp = [&](const std::string& form) {
         DataTable rows = sqlDB ? sqlDB->byWord(form) : DataTable{};
         DataBase::Word_item_id = 0;
@@ -84,26 +63,19 @@ bool PuzzleMain::EigoJudgement() {
             DataBase::Word_item_id = row.getInt("item_id").value_or(0);
             candidate = row.getText("word").value_or(form);
         }
-        found = !rows.Rows.empty();
+        return !rows.Rows.empty();
     };
 
-    if (EigoText.size() >= 2) {
-        lookUp(lower);
-        if (!found) lookUp(capital);
-        const bool refused =
-            found && (contains(ignore_word, lower) || contains(ignore_word, capital) ||
-                      contains(ignore_word, upperCase(EigoText)));
-        if (found && !refused) {
-            btnFlg = ButtonFlg::EIGO;
-            for (auto& b : PuzzleDataList)
-                if (auto* block = b.get()) block->ChangeBlock(true, true);
-            SelectEigoChange();
-            TransEigoText = candidate;
-            for (auto& b : PuzzleDataList)
-                if (auto* block = b.get()) stage_wiring::setLetterPulse(*block, true);
-            ButtonColorChange(EigoButton.get());
-            return true;
-        }
+    if (WordRule::judge(EigoText, ignore_word, lookUp)) {
+        btnFlg = ButtonFlg::EIGO;
+        for (auto& b : PuzzleDataList)
+            if (auto* block = b.get()) block->ChangeBlock(true, true);
+        SelectEigoChange();
+        TransEigoText = candidate;
+        for (auto& b : PuzzleDataList)
+            if (auto* block = b.get()) stage_wiring::setLetterPulse(*block, true);
+        ButtonColorChange(EigoButton.get());
+        return true;
     }
 
     if (!EigoText.empty()) {

@@ -7,6 +7,7 @@
 #include "level_checker/level_check.h"
 #include "level_checker/level_solver.h"
 #include "level_checker/word_judge.h"
+#include "support/word_rule_cases.h"
 
 namespace {
 
@@ -38,14 +39,13 @@ StageRow rowOf(int hand, int m_letter = 3, int m_score = 0) {
     return row;
 }
 
-TEST(LevelChecker, JudgeLooksUpLowerThenCapitalisedAndRefusesListedForms) {
-    const WordJudge judge({"cat", "London", "NASA", "ass", "Dick"}, {"ass", "Dick", ""});
-    const std::pair<const char*, bool> cases[] = {
-        {"CAT", true},     {"cat", true},  {"LONDON", true}, {"NASA", false},  // only capitals: an acronym
-        {"ASS", false},    {"DICK", false}, {"C", false},     {"DOG", false},
-    };
-    for (auto [word, accepted] : cases) EXPECT_EQ(judge.accepts(word), accepted) << word;
-    EXPECT_EQ(WordJudge::splitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "", "b", "c"}));
+TEST(LevelChecker, JudgeGivesTheStagesVerdictOnTheSharedTable) {
+    std::vector<std::string> headwords;
+    for (const auto& row : test_support::wordRuleDictionary()) headwords.push_back(row.word);
+    std::vector<std::string> refused = test_support::wordRuleRefused();
+    refused.push_back("");  // the empty lines between a CR and its LF refuse nothing
+    const WordJudge judge(headwords, refused);
+    for (const auto& c : test_support::wordRuleCases()) EXPECT_EQ(judge.accepts(c.spelled), c.word.has_value()) << c.what;
 }
 
 // Two rows under ground: the cat can reach the rescue row only after the

@@ -30,6 +30,7 @@
 
 #include "dictionary/dictionary_queries.h"
 #include "dictionary/sqlite_database.h"
+#include "dictionary/word_rule.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
 #include "engine/platform/resources.h"
@@ -37,6 +38,7 @@
 #include "level_checker/level_check.h"
 #include "level_checker/level_solver.h"
 #include "level_checker/word_judge.h"
+#include "stage/ignore_words.h"
 #include "state/data_base.h"
 #include "state/stage_table.h"
 
@@ -122,9 +124,8 @@ std::vector<std::string> headwords(const SqliteDatabase& db) {
 
 // The word judged again through the stage's own lookups, one query per form.
 bool acceptedByLookup(const SqliteDatabase& db, const WordJudge& judge, const std::string& word) {
-    const bool found = !DictionaryQueries::byWord(db, WordJudge::lower(word)).Rows.empty() ||
-                       !DictionaryQueries::byWord(db, WordJudge::capitalised(word)).Rows.empty();
-    return found && !judge.refused(word);
+    auto found = [&db](const std::string& form) { return !DictionaryQueries::byWord(db, form).Rows.empty(); };
+    return WordRule::judge(word, judge.refusedWords(), found).has_value();
 }
 
 }  // namespace
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
 
     auto ignoreText = engine::Resources::loadText("ignore_word");
     if (!ignoreText) return usage("no ignore_word among the resources in " + args.resources.string());
-    const WordJudge judge(headwords(db), WordJudge::splitLines(*ignoreText));
+    const WordJudge judge(headwords(db), IgnoreWords::split(*ignoreText));
 
     auto scowl = CandidateWords::readScowl(CandidateWords::scowlFiles(args.scowl), error);
     if (!scowl) return usage(error);

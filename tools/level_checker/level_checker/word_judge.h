@@ -1,13 +1,12 @@
 #pragma once
-// The stage's verdict on a spelled word, on a word set held in memory: the
-// lower-case form must be a headword, else the capitalised form; a word whose
-// lower-case, capitalised or upper-case form is refused never counts.
-// Letters come off the blocks in capitals, so the upper-case spelling is the
-// one tested; any case may be passed in.
+// The stage's verdict on a spelled word (WordRule), on a word set held in
+// memory so the search can ask it for every candidate without a query.
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include "dictionary/word_rule.h"
 
 class WordJudge {
 public:
@@ -16,15 +15,9 @@ public:
     WordJudge(const std::vector<std::string>& headwords, const std::vector<std::string>& refused);
 
     bool accepts(std::string_view spelled) const;
-    bool refused(std::string_view spelled) const;
-
-    static std::string lower(std::string_view s);
-    static std::string upper(std::string_view s);
-    static std::string capitalised(std::string_view s);
-    // "ignore_word" split at every CR and LF; empty entries match nothing.
-    static std::vector<std::string> splitLines(std::string_view text);
+    const WordRule::Refused& refusedWords() const { return refused_; }
 
 private:
     std::unordered_set<std::string> headwords_;
-    std::unordered_set<std::string> refused_;
+    WordRule::Refused refused_;
 };
