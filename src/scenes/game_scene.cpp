@@ -28,6 +28,7 @@
 #include "stage/puzzle_main.h"
 #include "stage/stage_view.h"
 #include "state/texts.h"
+#include "screens/scene_transition.h"
 
 namespace game_scene {
 
@@ -150,6 +151,18 @@ void buildStartWindow(engine::GameObject& canvas) {
     scene_kit::label(window.gameObject(), "StageText", "", {0, -20}, {800, 800}, 56);
     // The card's header band carries a title, as the other cards do.
     scene_kit::label(window.gameObject(), "StartTitle", texts::get(TextId::StageTitle), {0, 426}, {800, 90}, 60);
+    // Shown only when the stage cannot be read: the way back to the map.
+    engine::Button& back = scene_kit::button(window.gameObject(), "BackButton", "UI/button", {0, -390}, {560, 150});
+    back.targetGraphic()->setColor(engine::Color::bytes(0x4F, 0x9D, 0xE0));
+    scene_kit::label(back.gameObject(), "Text", texts::get(TextId::BackToMap), {0, 10}, {500, 120}, 50,
+                     engine::Color::white());
+    auto& change = back.gameObject().addComponent<Brisel::SceneTransition>();
+    change.scene = "LevelScenePortrait";
+    change.duration = 1.0f;
+    back.onClick().add([handle = engine::Handle<Brisel::SceneTransition>(&change)] {
+        if (auto* c = handle.get()) c->PerformTransition();
+    });
+    back.gameObject().setActive(false);
 }
 
 // ---- the stage object ----

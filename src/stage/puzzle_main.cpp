@@ -40,8 +40,14 @@ void PuzzleMain::start() { startStage(); }
 bool PuzzleMain::refuseStage(const std::string& why) {
     startError_ = why;
     board_.reset();
-    GameFlg = GameLoopFlg::PlayEnd;  // nothing runs; the player leaves through the screens
+    GameFlg = GameLoopFlg::PlayEnd;  // nothing runs
     engine::Log::error("stage " + std::to_string(DataBase::playLevel) + " cannot start: " + why);
+    // The player is told in their language and given the way back; the reason stays in the log.
+    auto& e = engine();
+    StartWindow = e.find("StartWindow", true);
+    if (auto* w = StartWindow.get()) w->setActive(true);
+    if (auto* label = e.find("StageText", true)) stage_view::setLabel(*label, texts::get(TextId::StageUnreadable));
+    if (auto* back = e.find("StartWindow/BackButton", true)) back->setActive(true);
     return false;
 }
 

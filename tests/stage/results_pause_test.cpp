@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "ads/ad_screen.h"
+#include "engine/core/log.h"
 #include "results_fixture.h"
+#include "state/texts.h"
 #include "screens/popup.h"
 #include "stage/stage_wiring.h"
 
@@ -145,6 +147,24 @@ TEST_F(ResultsPauseTest, TheTapThatClosesAnInterstitialNeverReachesTheStage) {
 
     releaseTouch();
     EXPECT_EQ(stage().GameFlg, GameLoopFlg::PlayNow) << "the next tap is the stage's";
+}
+
+// A stage that cannot be read (its layout refused, or no row in the table)
+// tells the player so in their language and leads back to the map; the
+// reason, with its place in the file, stays in the log.
+TEST_F(ResultsPauseTest, AStageThatCannotBeReadSaysSoAndLeadsBackToTheMap) {
+    for (int level : {5, 99}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        engine::Log::clear();
+        load(level);
+        EXPECT_FALSE(stage().startError().empty());
+        EXPECT_TRUE(engine::Log::contains("cannot start")) << "the reason is logged";
+        ASSERT_TRUE(find("StartWindow")->activeSelf());
+        EXPECT_EQ(label("StageText"), texts::get(TextId::StageUnreadable, false));
+        click("BackButton");
+        engine.stepSeconds(1.2);
+        EXPECT_EQ(engine.scenes().activeScene().name(), "LevelScenePortrait");
+    }
 }
 
 // A paused stage holds its clock: on the timed level 2 (3 s) neither the
