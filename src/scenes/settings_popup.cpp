@@ -1,6 +1,8 @@
 #include "scenes/settings_popup.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_presets.h"
@@ -27,14 +29,16 @@
 #include "screens/sprite_swapper.h"
 #include "state/data_base.h"
 #include "state/texts.h"
+#include "state/language_choice.h"
+#include "state/settings_flush.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vec2;
 
-constexpr Vec2 kCard{900, 1050};  // the popup panel at 1.5 canvas units a pixel
-constexpr float kHeaderY = 420;
+constexpr Vec2 kCard{900, 1250};  // the popup panel at 1.5 canvas units a pixel
+constexpr float kHeaderY = 520;
 constexpr Vec2 kToggle{300, 104};
 constexpr Vec2 kIcon{150, 150};
 constexpr Vec2 kTrack{165, 84};
@@ -49,12 +53,42 @@ constexpr Color kSwitchOn{0.45f, 0.80f, 0.35f, 1};
 engine::Toggle& modeToggle(engine::GameObject& root, const char* name, float x, Color on, engine::ToggleGroup& group) {
     engine::Image& back = scene_kit::picture(root, name, "UI/button", {x, 215}, kToggle, kOff);
     engine::Image& check = scene_kit::picture(back.gameObject(), "Checkmark", "UI/button", {0, 0}, kToggle, on);
-    scene_kit::label(back.gameObject(), "Label", name, {0, 9}, kToggle, 52);
+    const TextId caption = std::string_view(name) == GameModeManager::kHard ? TextId::ModeHard : TextId::ModeEasy;
+    scene_kit::label(back.gameObject(), "Label", texts::get(caption), {0, 9}, kToggle, 52);
     auto& toggle = back.gameObject().addComponent<engine::Toggle>();
     toggle.setTargetGraphic(&back);
     toggle.setGraphic(&check);
     toggle.setGroup(&group);
     return toggle;
+}
+
+// 日本語 / English / the system's: the choice is stored with the settings and
+// the screen is laid again at once in the language it gives.
+void languageRow(engine::GameObject& root) {
+    engine::GameObject& row = scene_kit::node(root, "LanguageChoice", {0, 405}, {840, 90});
+    auto& group = row.addComponent<engine::ToggleGroup>();
+    const LanguageChoice::Choice stored = LanguageChoice::stored();
+    const std::tuple<const char*, TextId, LanguageChoice::Choice, float> choices[] = {
+        {"LanguageJapanese", TextId::LanguageJapanese, LanguageChoice::Choice::Japanese, -275},
+        {"LanguageEnglish", TextId::LanguageEnglish, LanguageChoice::Choice::English, 0},
+        {"LanguageSystem", TextId::LanguageSystem, LanguageChoice::Choice::System, 275}};
+    for (const auto& [name, caption, choice, x] : choices) {
+        const Vec2 size{262, 84};
+        engine::Image& back = scene_kit::picture(row, name, "UI/button", {x, 0}, size, kOff);
+        engine::Image& check = scene_kit::picture(back.gameObject(), "Checkmark", "UI/button", {0, 0}, size, kEasyOn);
+        scene_kit::label(back.gameObject(), "Label", texts::get(caption), {0, 7}, size, 34);
+        auto& toggle = back.gameObject().addComponent<engine::Toggle>();
+        toggle.setTargetGraphic(&back);
+        toggle.setGraphic(&check);
+        toggle.setGroup(&group);
+        toggle.setIsOnWithoutNotify(choice == stored);
+        toggle.onValueChanged().add([&e = root.scene().engine(), choice](bool on) {
+            if (!on || LanguageChoice::stored() == choice) return;
+            LanguageChoice::store(choice);
+            SettingsFlush::request(e);
+            e.scenes().loadScene(std::string(e.scenes().activeScene().name()));
+        });
+    }
 }
 
 // An on/off slider: grey track, green fill at 1, the knob at either end.
@@ -150,6 +184,7 @@ engine::GameObject& settingsPopup(engine::Scene& scene) {
     root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
     scene_kit::label(root, "Title", texts::get(TextId::Settings), {0, kHeaderY}, {600, 110}, 64);
 
+    languageRow(root);
     auto& group = root.addComponent<engine::ToggleGroup>();
     auto& mode = root.addComponent<GameModeManager>();
     scene_kit::label(root, "ModeCaption", texts::get(TextId::GameMode), {0, 320}, {800, 80}, 48);

@@ -22,6 +22,8 @@ constexpr Entry kEntries[] = {
     {Privacy, "プライバシー", "Privacy"},
 
     {GameMode, "ゲームモード", "Game mode"},
+    {ModeEasy, "イージー", "Easy"},
+    {ModeHard, "ハード", "Hard"},
     {HardModeHelp, "※ハードでは英単語アシストがオフになります", "※Hard mode turns the word assist off."},
     {Music, "おんがく", "Music"},
     {Sound, "こうかおん", "Sound"},

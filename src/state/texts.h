@@ -10,7 +10,7 @@ enum class TextId {
     // home
     Start, WordBook, Settings, HowToPlay, Share, Privacy,
     // settings
-    GameMode, HardModeHelp, Music, Sound, Language, LanguageJapanese, LanguageEnglish, LanguageSystem, Credits, CreditsTitle, ReadAloud,
+    GameMode, ModeEasy, ModeHard, HardModeHelp, Music, Sound, Language, LanguageJapanese, LanguageEnglish, LanguageSystem, Credits, CreditsTitle, ReadAloud,
     // level select and its play popup
     LevelCaption, StarsCaption, WordsCaption, MissionsCaption, Play, PlayLevel, BestScoreLine,
     MissionClear, MissionLetter, MissionScore,

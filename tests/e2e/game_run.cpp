@@ -79,10 +79,13 @@ RunResult GameFolder::run(const Script& script, const RunOptions& options) {
     const fs::path logFile = root_ / (tag + ".log");
     write(scriptFile.filename(), script.text());
 
-    std::string command = std::string(PELLUME_PELLUME_EXE);
+    std::string command;
+    if (!options.systemLocale.empty())
+        command = "env LANGUAGE=" + options.systemLocale + " LC_ALL= LC_MESSAGES= LANG=" + options.systemLocale + " ";
+    command += std::string(PELLUME_PELLUME_EXE);
     command += options.screenshot ? " --screenshot " + quoted(*options.screenshot) : std::string(" --headless");
-    command += " --script " + quoted(scriptFile) + " --data-dir " + quoted(dataDir()) + " --lang " + options.lang +
-               " --seed " + std::to_string(options.seed);
+    command += " --script " + quoted(scriptFile) + " --data-dir " + quoted(dataDir()) +
+               (options.lang.empty() ? std::string() : " --lang " + options.lang) + " --seed " + std::to_string(options.seed);
     if (!options.ads) command += " --no-ads";
     if (options.resources) command += " --resources " + quoted(*options.resources);
     command += " 2>" + quoted(logFile);

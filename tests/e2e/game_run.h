@@ -42,7 +42,8 @@ private:
 };
 
 struct RunOptions {
-    std::string lang = "en";
+    std::string lang = "en";  // empty: no --lang, the game reads the player's choice and the system
+    std::string systemLocale;  // with no --lang: LANGUAGE and LANG of the run (the others cleared)
     bool ads = true;
     std::optional<fs::path> resources;   // laid over the shipped resources
     std::optional<fs::path> screenshot;  // a PNG drawn after the script
