@@ -219,8 +219,12 @@ TEST(DictionaryBuilder, AFormTheGlossaryLeavesToItsBaseShowsThatBase) {
     // WordNet lists the British doubling as irregular
     s.wordNet.addExceptions(PartOfSpeech::Verb, "cancelled cancel\ncancelling cancel\n");
     s.realWords.add("options\ncanceling\ncancelling\ncanceled\ncancelled\nrebinds\n", 20);
+    s.freeDict.push_back(entry("innocent", "adj", {{"無罪の"}}));
+    s.wordNet.addIndex(PartOfSpeech::Noun, "innocent n 2 1 @ 2 0 0\n");
+    s.realWords.add("innocents\n", 35);
     auto byWord = meanings(DictionaryBuilder(s).build());
     const std::map<std::string, std::string> expected{
+        {"innocents", "innocentの複数形/〈形〉無罪の"},  // an adjective WordNet also knows as a noun
         {"options", "optionの複数形/〈名〉選択肢、オプション"},
         {"canceling", "cancelの現在分詞/〈動〉取り消す、キャンセルする"},  // the American spelling beside cancelling
         {"cancelling", "cancelの現在分詞/〈動〉取り消す、キャンセルする"},

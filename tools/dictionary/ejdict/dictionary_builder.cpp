@@ -424,6 +424,9 @@ DictionaryBuilder::NoteStrength DictionaryBuilder::noteStrength(const std::strin
     if (sources_.wordNet.use(base, pos).taggedSenses > 0) return NoteStrength::Sure;
     bool verbOnly = inflection == Inflection::Past || inflection == Inflection::PastParticiple ||
                     inflection == Inflection::PresentParticiple;
+    // an adjective WordNet also knows as a noun has a plural: innocents, primitives
+    if (pos == PartOfSpeech::Noun && inflection == Inflection::Plural && sources_.wordNet.has(base, pos))
+        return NoteStrength::NotOverWords;
     if (at->second.has(pos) || group(base, pos) || (pos == PartOfSpeech::Verb && verbOnly && sources_.wordNet.has(base, pos)))
         return NoteStrength::NotOverWords;
     return NoteStrength::None;
