@@ -15,6 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -53,7 +54,8 @@ void buildWorld(engine::Scene& scene) {
     // Pictures by level come from the stage start; these are the first set's.
     engine::GameObject& back = scene.createObject("BackPicture");
     back.transform().setLocalPosition({0, 160, 100});
-    scene_kit::sprite(back, "StageIMG/green_stage");
+    // The sky first, then the grass fringe, then the board: the fringe never covers the bottom row.
+    scene_kit::sprite(back, "StageIMG/green_stage").setSortingOrder(-2);
     back.addComponent<Liner>();
 
     engine::GameObject& ground = scene.createObject("ImgGround");
@@ -62,7 +64,7 @@ void buildWorld(engine::Scene& scene) {
 
     engine::GameObject& glass = scene.createObject("GlassLine");
     glass.transform().setLocalPosition({0, -240, -1});
-    scene_kit::sprite(glass, "StageIMG/green_glass");
+    scene_kit::sprite(glass, "StageIMG/green_glass").setSortingOrder(-1);
     glass.addComponent<Liner>();
 
     scene.createObject("PuzzleBoard");

@@ -6,7 +6,8 @@
 //   "GameRoot"      PuzzleMain, ScorePopup, an AudioSource, a PopupOpener for
 //                   the translation window "TransPopup" and a PopupOpener2 for
 //                   the out-of-moves popup
-//   "PuzzleBoard"   the board's parent node (PuzzleMain::puzzleTransform), at the world origin
+//   "PuzzleBoard"   the board's parent node (PuzzleMain::puzzleTransform); the stage start
+//                   centres and scales it to the board (BoardPlacement)
 //   "GlassLine", "ImgGround", "BackPicture"   scenery sprites (each with a Liner)
 //   "Canvas"        the interface canvas (1080 x 1920): status bar labels, stars,
 //                   animal icons, "StartWindow" with "StageText", "UnderArrow"

@@ -11,6 +11,7 @@
 #include "engine/platform/resources.h"
 #include "engine/render/camera.h"
 #include "stage/animal_kinds.h"
+#include "stage/board_placement.h"
 #include "stage/ignore_words.h"
 #include "stage/liner.h"
 #include "stage/random_make.h"
@@ -96,6 +97,14 @@ void PuzzleMain::placeScenery() {
     GlassLine = e.find("GlassLine", true);
     ImgGround = e.find("ImgGround", true);
     BackPicture = e.find("BackPicture", true);
+
+    if (auto* node = puzzleTransform.get()) {
+        int first = -1, last = -1;
+        for (int x = 0; x < columnLength; ++x)
+            for (int y = 0; y < rowLength; ++y)
+                if (PuzzleData(x, y).get()) first = first < 0 ? x : first, last = x;
+        BoardPlacement::fit(first, last, columnLength, DefaultBlockHeight).applyTo(*node);
+    }
 
     const int level = DataBase::playLevel;
     const char* glass = "StageIMG/cloud_glass";

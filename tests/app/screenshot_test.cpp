@@ -82,9 +82,10 @@ constexpr const char* kStart =
     "{\"op\":\"click\",\"object\":\"CloseButton\"}\n{\"op\":\"step\",\"frames\":60}\n";
 
 // Screen pixels of 540 x 960 for a 720 x 1280 world: 0.75 px per unit, origin
-// at the centre. Cell (1, 1) of a 4-column, 4-row board sits at world
-// (-43, -115), so at pixel (237, 566).
-constexpr int kCellX = 237, kCellY = 566;
+// at the centre. Level 1's board (three letter columns of four, four rows) is
+// drawn 1.5 times its size with its letters centred, so cell (1, 1) sits at
+// world (0, -48.75), pixel (270, 517).
+constexpr int kCellX = 270, kCellY = 517;
 // A point of the sky between the board and the status bar.
 constexpr int kSkyX = 100, kSkyY = 300;
 

@@ -67,12 +67,16 @@ TEST_F(SceneFixture, BlocksCarryTheirPicturesLetterSoundAndTaggedCollider) {
     EXPECT_EQ(o.tag(), "Block");
     auto* collider = o.getComponent<engine::BoxCollider2D>();
     ASSERT_NE(collider, nullptr);
-    EXPECT_EQ(collider->worldBounds().w, 85);
-    EXPECT_EQ(collider->worldBounds().h, 85);
+    // 85 units a cell in the board's own coordinates; the board node scales them to the screen.
+    ASSERT_NE(o.parent(), nullptr);
+    const float board = o.parent()->transform().lossyScale().y;
+    EXPECT_FLOAT_EQ(collider->worldBounds().w / board, 85);
+    EXPECT_FLOAT_EQ(collider->worldBounds().h / board, 85);
     EXPECT_EQ(o.getComponent<engine::AudioSource>()->clip().path(), game_scene::kTapSound);
     EXPECT_EQ(block->letter()->text(), "C");
     EXPECT_NEAR(block->letter()->fontSize() * block->letter()->characterSize() *
-                    block->letter()->transform().lossyScale().y, 56, 1e-3);
+                    block->letter()->transform().lossyScale().y / board,
+                56, 1e-3);
     EXPECT_FALSE(o.getComponent<engine::SpriteRenderer>()->sprite().missing());
 }
 
