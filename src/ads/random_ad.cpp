@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "state/data_base.h"
 #include "state/game_settings.h"
+#include "state/well_known_names.h"
 
 namespace {
 constexpr int kDrawSteps = 1 << 24;
@@ -17,7 +18,7 @@ double RandomAd::drawUnit(engine::Engine& engine) {
 void RandomAd::ShowInterstitial(engine::Engine& engine) {
     if (DataBase::playLevel < kFirstAdLevel || !GameSettings::adsEnabled()) return;
     if (drawUnit(engine) > DataBase::AdRate) return;
-    engine::GameObject* adObject = engine.find(kAdObjectName);
+    engine::GameObject* adObject = engine.find(names::kAdMob);
     AdInterstitial* placement = adObject ? adObject->getComponent<AdInterstitial>() : nullptr;
     if (!placement) {
         engine::Log::warning("RandomAd: no \"AdMob\" object with an interstitial placement; the break shows no ad");

@@ -1,15 +1,12 @@
 #pragma once
 // RandomAd: the ad break. From level 4 on, a break shows an interstitial
 // with the chance AdRate (and only if one is loaded); below it never does.
-#include <string_view>
-
 namespace engine {
 class Engine;
 }
 
 class RandomAd {
 public:
-    static constexpr std::string_view kAdObjectName = "AdMob";
     static constexpr int kFirstAdLevel = 4;
 
     static void ShowInterstitial(engine::Engine& engine);

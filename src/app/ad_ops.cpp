@@ -9,12 +9,13 @@
 #include "engine/core/engine.h"
 #include "state/data_base.h"
 #include "state/game_settings.h"
+#include "state/well_known_names.h"
 
 namespace {
 
 template <class Placement>
 Placement* placementOnAdObject(engine::Engine& engine) {
-    engine::GameObject* adObject = engine.find(RandomAd::kAdObjectName);
+    engine::GameObject* adObject = engine.find(names::kAdMob);
     return adObject ? adObject->getComponent<Placement>() : nullptr;
 }
 

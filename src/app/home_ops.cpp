@@ -9,12 +9,13 @@
 #include "screens/level_controller.h"
 #include "screens/level_scene_controller.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 
 namespace {
 
 engine::GameObject& levelButton(engine::Engine& engine, int level) {
-    if (engine.scenes().activeScene().name() != level_scene::kSceneName)
-        throw ScriptError(std::string("the level select is not shown: load ") + level_scene::kSceneName + " first");
+    if (engine.scenes().activeScene().name() != names::kLevelScene)
+        throw ScriptError(std::string("the level select is not shown: load ") + names::kLevelScene + " first");
     engine::GameObject* button = engine.find("Level" + std::to_string(level), true);
     if (!button) throw ScriptError("no button for level " + std::to_string(level));
     return *button;

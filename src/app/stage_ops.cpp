@@ -11,6 +11,7 @@
 #include "engine/ui/ui_events.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ engine::Vec2 scriptPair(const Json& command, const char* key) {
 }
 
 PuzzleMain& loadedStage(engine::Engine& engine) {
-    engine::GameObject* root = engine.find("GameRoot", true);
-    PuzzleMain* stage = root ? root->getComponent<PuzzleMain>() : nullptr;
-    if (!stage || !stage->boardReady()) throw ScriptError("no stage is running: load GameScenePortrait first");
+    PuzzleMain* stage = PuzzleMain::find(engine);
+    if (!stage || !stage->boardReady())
+        throw ScriptError(std::string("no stage is running: load ") + names::kGameScene + " first");
     return *stage;
 }
 
@@ -52,11 +53,10 @@ Json loadOp(const Json& command, engine::Engine& engine) {
     engine.step();  // the load happens at the end of this frame
     engine.step();  // the new scene's first frame: its start steps run
     Json answer{{"scene", engine.scenes().activeScene().name()}, {"level", DataBase::playLevel}};
-    if (engine::GameObject* root = engine.find("GameRoot", true))
-        if (auto* stage = root->getComponent<PuzzleMain>()) {
-            answer["GameFlg"] = gameLoopFlgName(stage->GameFlg);
-            if (!stage->startError().empty()) answer["startError"] = stage->startError();
-        }
+    if (auto* stage = PuzzleMain::find(engine)) {
+        answer["GameFlg"] = gameLoopFlgName(stage->GameFlg);
+        if (!stage->startError().empty()) answer["startError"] = stage->startError();
+    }
     return answer;
 }
 

@@ -97,8 +97,7 @@ Json boardRowsJson(const PuzzleMain& stage) {
 
 Json stageStateJson(engine::Engine& engine) {
     Json state{{"scene", engine.scenes().activeScene().name()}, {"level", DataBase::playLevel}};
-    engine::GameObject* root = engine.find("GameRoot", true);
-    const PuzzleMain* stage = root ? root->getComponent<PuzzleMain>() : nullptr;
+    const PuzzleMain* stage = PuzzleMain::find(engine);
     if (stage) {
         state["GameFlg"] = gameLoopFlgName(stage->GameFlg);
         state["btnFlg"] = buttonFlgName(stage->btnFlg);

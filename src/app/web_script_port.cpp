@@ -44,8 +44,7 @@ Json whereOp(const Json& command, engine::Engine& engine) {
         const Json& cell = command["cell"];
         if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() || !cell[1].is_number_integer())
             throw ScriptError("\"cell\" must be two whole numbers [x, y]");
-        engine::GameObject* root = engine.find("GameRoot", true);
-        PuzzleMain* stage = root ? root->getComponent<PuzzleMain>() : nullptr;
+        PuzzleMain* stage = PuzzleMain::find(engine);
         if (!stage || !stage->boardReady()) throw ScriptError("no stage is running");
         const int x = cell[0].get<int>(), y = cell[1].get<int>();
         if (!stage->PuzzleData.contains(x, y)) throw ScriptError("the cell is not on the board");

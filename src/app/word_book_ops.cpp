@@ -24,11 +24,12 @@
 #include "state/data_base.h"
 #include "state/review_schedule.h"
 #include "state/save_data_base.h"
+#include "state/well_known_names.h"
 
 namespace {
 
 WordBookController* findBook(engine::Engine& engine) {
-    engine::GameObject* root = engine.find("WordBook", true);
+    engine::GameObject* root = engine.find(names::kWordBook, true);
     return root ? root->getComponent<WordBookController>() : nullptr;
 }
 

@@ -30,6 +30,7 @@
 #include "stage/stage_view.h"
 #include "state/texts.h"
 #include "screens/scene_transition.h"
+#include "state/well_known_names.h"
 
 namespace game_scene {
 
@@ -171,7 +172,7 @@ void buildStartWindow(engine::GameObject& canvas) {
 
 PuzzleMain& buildGameRoot(engine::Scene& scene, engine::GameObject& board) {
     engine::Engine& e = scene.engine();
-    engine::GameObject& root = scene.createObject("GameRoot");
+    engine::GameObject& root = scene.createObject(names::kGameRoot);
     auto& stage = root.addComponent<PuzzleMain>();
     stage.puzzleTransform = &board;
     stage.blockTemplate = named(e, kBlockTemplate);
@@ -198,14 +199,14 @@ void buildGameScene(engine::Scene& scene) {
     engine::GameObject* board = scene.find("PuzzleBoard", true);
     PuzzleMain& stage = buildGameRoot(scene, *board);
 
-    engine::GameObject& canvas = scene_kit::canvas(scene, "Canvas", 0);
+    engine::GameObject& canvas = scene_kit::canvas(scene, names::kCanvas, 0);
     buildStatusBar(canvas);
     buildControls(canvas, stage);
     buildStartWindow(canvas);
     scene_kit::canvas(scene, "ScoreCanvas", 10);
 
     // The ad breaks and the out-of-moves offer find the full-screen placements here.
-    engine::GameObject& ads = scene.createObject("AdMob");
+    engine::GameObject& ads = scene.createObject(names::kAdMob);
     ads.addComponent<AdInterstitial>();
     ads.addComponent<AdReward>();
 }

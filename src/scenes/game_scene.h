@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "state/well_known_names.h"
 
 namespace engine {
 class Engine;
@@ -33,7 +34,7 @@ class Scene;
 
 namespace game_scene {
 
-inline constexpr const char* kSceneName = "GameScenePortrait";
+inline constexpr const char* kSceneName = names::kGameScene;
 inline constexpr const char* kBlockTemplate = "Block";
 inline constexpr const char* kMaskTemplate = "Mask";
 inline constexpr const char* kScoreTemplate = "ScoreText";

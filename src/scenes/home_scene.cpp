@@ -29,6 +29,7 @@
 #include "state/texts.h"
 #include "state/language_choice.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 
 namespace home_scene {
 
@@ -39,14 +40,14 @@ using engine::Vec2;
 void speakChosenLanguage() { DataBase::LangJapanese = LanguageChoice::japanese(); }
 
 void addMusicPlayer(engine::Scene& scene, std::string_view track) {
-    engine::GameObject& player = scene.createObject("BackgroundMusic");
+    engine::GameObject& player = scene.createObject(names::kBackgroundMusic);
     auto& source = player.addComponent<engine::AudioSource>(engine::AudioClips::get(track));
     source.setLoop(true);
     player.addComponent<Brisel::BackgroundMusic>();
 }
 
 void playSound(engine::Engine& engine, std::string_view path) {
-    engine::GameObject* canvas = engine.find("Canvas", true);
+    engine::GameObject* canvas = engine.find(names::kCanvas, true);
     if (auto* source = canvas ? canvas->getComponent<engine::AudioSource>() : nullptr)
         source->playOneShot(engine::AudioClips::get(path));
 }
@@ -139,17 +140,17 @@ engine::Button& iconButton(engine::GameObject& canvas, const char* name, const c
 }
 
 void buildCanvas(engine::Scene& scene) {
-    engine::GameObject& canvas = scene_kit::canvas(scene, "Canvas", 0);
+    engine::GameObject& canvas = scene_kit::canvas(scene, names::kCanvas, 0);
     canvas.addComponent<engine::AudioSource>();
 
     engine::Button& start = scene_kit::button(canvas, "StartButton", "UI/button", {0, 20}, {560, 194});
     start.gameObject().getComponent<engine::Image>()->setColor(engine::Color::bytes(0xFF, 0x9F, 0x43));
     scene_kit::label(start.gameObject(), "Text", texts::get(TextId::Start), {0, 13}, {520, 150}, 80,
                      engine::Color::white());
-    changesSceneTo(start, kLevelSceneName);
+    changesSceneTo(start, names::kLevelScene);
 
     changesSceneTo(iconButton(canvas, "WordBookButton", "UI/icon_wordbook", {-300, -270}, 190, texts::get(TextId::WordBook)),
-                   kWordBookSceneName);
+                   names::kWordBookScene);
     opensPopup(iconButton(canvas, "SettingsButton", "UI/icon_settings", {0, -270}, 190, texts::get(TextId::Settings)),
                kSettingsPopup);
     opensPopup(iconButton(canvas, "HowToPlayButton", "UI/help_button", {300, -270}, 190, texts::get(TextId::HowToPlay)),

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "engine/core/vec2.h"
+#include "state/well_known_names.h"
 
 namespace engine {
 class Button;
@@ -33,9 +34,7 @@ class Scene;
 
 namespace home_scene {
 
-inline constexpr const char* kSceneName = "HomeScenePortrait";
-inline constexpr const char* kLevelSceneName = "LevelScenePortrait";
-inline constexpr const char* kWordBookSceneName = "WordBookScenePortrait";
+inline constexpr const char* kSceneName = names::kHomeScene;
 inline constexpr const char* kSettingsPopup = "SettingsPopup";
 inline constexpr const char* kHowToPlayPopup = "HowToPlayPopup";
 inline constexpr const char* kButtonSound = "SOUND/SE/Button";

@@ -31,6 +31,7 @@
 #include "screens/set_language.h"
 #include "screens/start_game_popup_controller.h"
 #include "state/texts.h"
+#include "state/well_known_names.h"
 
 namespace level_scene {
 
@@ -155,13 +156,13 @@ void buildTopBar(engine::GameObject& canvas, LevelSceneController& controller) {
     engine::Button& home = scene_kit::button(top, "HomeButton", "UI/level_node", {-445, 0}, {150, 150});
     home.gameObject().getComponent<engine::Image>()->setColor(kSky);
     decoration(home.gameObject(), "Icon", "UI/icon_home", {0, 6}, {92, 92});
-    home_scene::changesSceneTo(home, home_scene::kSceneName);
+    home_scene::changesSceneTo(home, names::kHomeScene);
 
     controller.LevelCountText = &total(top, "LevelCountText", "UI/level_now", -185, texts::get(TextId::LevelCaption));
     controller.StarCountText = &total(top, "StarCountText", "UI/star_on", 65, texts::get(TextId::StarsCaption));
 
     engine::Button& book = scene_kit::button(top, "WordBookButton", "UI/icon_wordbook", {330, 0}, {150, 150});
-    home_scene::changesSceneTo(book, home_scene::kWordBookSceneName);
+    home_scene::changesSceneTo(book, names::kWordBookScene);
     decoration(book.gameObject(), "NewIcon", "UI/new_badge", {52, 62}, {104, 52});
     scene_kit::label(top, "WordCountCaption", texts::get(TextId::WordsCaption), {460, 38}, {150, 44}, 30);
     controller.WordCountText = &scene_kit::label(top, "WordCountText", "0", {460, -20}, {150, 70}, 56);
@@ -205,7 +206,7 @@ engine::GameObject& playPopup(engine::Scene& scene) {
     play.gameObject().getComponent<engine::Image>()->setColor(kPlayGreen);
     decoration(play.gameObject(), "Icon", "UI/icon_play", {-120, 11}, {90, 90});
     scene_kit::label(play.gameObject(), "Text", texts::get(TextId::Play), {40, 11}, {260, 120}, 64, engine::Color::white());
-    home_scene::changesSceneTo(play, kGameSceneName);
+    home_scene::changesSceneTo(play, names::kGameScene);
 
     engine::Handle<PlayPopup> handle = &popup;
     scene_kit::button(root, "CloseButton", "UI/close_button", {405, 480}, {120, 120}, [handle]() {
@@ -235,7 +236,7 @@ void buildLevelScene(engine::Scene& scene) {
     camera.transform().setLocalPosition({0, 0, -10});
     camera.addComponent<engine::Camera>();
 
-    engine::GameObject& canvas = scene_kit::canvas(scene, "Canvas", 0);
+    engine::GameObject& canvas = scene_kit::canvas(scene, names::kCanvas, 0);
     canvas.addComponent<engine::AudioSource>();
     controller.ScrollViewContent = &buildMap(canvas);
     buildTopBar(canvas, controller);

@@ -24,6 +24,7 @@
 // slots with "Star1".."Star3", "PlayButton" (scene change to
 // "GameScenePortrait") and "CloseButton".
 #include "engine/core/vec2.h"
+#include "state/well_known_names.h"
 
 namespace engine {
 class Engine;
@@ -32,9 +33,8 @@ class Scene;
 
 namespace level_scene {
 
-inline constexpr const char* kSceneName = "LevelScenePortrait";
+inline constexpr const char* kSceneName = names::kLevelScene;
 inline constexpr const char* kPlayPopup = "PlayPopup";
-inline constexpr const char* kGameSceneName = "GameScenePortrait";
 inline constexpr int kLevels = 40;
 // Map units of the scroll content: 720 wide, the whole map 10140 high.
 inline constexpr engine::Vec2 kMapSize{720, 10140};

@@ -28,6 +28,7 @@
 #include "screens/win_pop_controller.h"
 #include "state/data_base.h"
 #include "state/texts.h"
+#include "state/well_known_names.h"
 
 namespace game_scene {
 
@@ -132,7 +133,7 @@ void calls(engine::Button& button, engine::GameObject& root, void (Behaviour::*m
 // The press leaves the stage for the level select through the faded transition.
 void backToLevelSelect(engine::Button& button) {
     auto& change = button.gameObject().addComponent<Brisel::SceneTransition>();
-    change.scene = kLevelSelectScene;
+    change.scene = names::kLevelScene;
     change.duration = 1.0f;
     engine::Handle<Brisel::SceneTransition> handle = &change;
     button.onClick().add([handle] {

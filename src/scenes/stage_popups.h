@@ -27,7 +27,6 @@ inline constexpr const char* kWinPopup = "WinPopup";
 inline constexpr const char* kLosePopup = "LosePopup";
 inline constexpr const char* kMoves0Popup = "Moves0Popup";
 inline constexpr const char* kPausePopup = "PausePopup";
-inline constexpr const char* kLevelSelectScene = "LevelScenePortrait";
 
 void registerStagePopupTemplates(engine::Engine& engine);
 

@@ -27,6 +27,7 @@
 #include "state/data_base.h"
 #include "state/texts.h"
 #include "scenes/home_scene.h"
+#include "state/well_known_names.h"
 
 namespace word_book_scene {
 
@@ -105,8 +106,8 @@ void sceneButton(engine::GameObject& canvas, const char* name, float x, const ch
 
 void buildHeader(engine::GameObject& canvas) {
     scene_kit::label(canvas, "Title", texts::get(TextId::WordBook), {0, kHeaderY}, {560, 130}, 84);
-    sceneButton(canvas, "BackButton", -400, kLevelScene, texts::get(TextId::Back).c_str(), nullptr);
-    sceneButton(canvas, "HomeButton", 400, kHomeScene, "", "UI/icon_home");
+    sceneButton(canvas, "BackButton", -400, names::kLevelScene, texts::get(TextId::Back).c_str(), nullptr);
+    sceneButton(canvas, "HomeButton", 400, names::kHomeScene, "", "UI/icon_home");
 }
 
 // ---- the count and the unread switch ----
@@ -179,7 +180,7 @@ void buildList(engine::GameObject& canvas, WordBookController& book) {
 }
 
 void buildMusic(engine::Scene& scene) {
-    engine::GameObject& music = scene.createObject("BackgroundMusic");
+    engine::GameObject& music = scene.createObject(names::kBackgroundMusic);
     auto& source = music.addComponent<engine::AudioSource>();
     // Played only when the run starts here; otherwise the player of an earlier scene goes on.
     source.setClip(engine::AudioClips::get(Brisel::BackgroundMusic::kLevelTrack));
@@ -193,10 +194,10 @@ void buildWordBookScene(engine::Scene& scene) {
     home_scene::speakChosenLanguage();
     engine::Engine& e = scene.engine();
     buildMusic(scene);
-    engine::GameObject& canvas = scene_kit::canvas(scene, "Canvas", 0);
+    engine::GameObject& canvas = scene_kit::canvas(scene, names::kCanvas, 0);
     stretch(scene_kit::picture(canvas, "Background", "", {0, 0}, {0, 0}, kBackground).gameObject());
 
-    engine::GameObject& root = scene.createObject("WordBook");
+    engine::GameObject& root = scene.createObject(names::kWordBook);
     auto& book = root.addComponent<WordBookController>();
     book.cellPrefab = named(e, kCellTemplate);
     buildHeader(canvas);

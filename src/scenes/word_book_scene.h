@@ -16,6 +16,7 @@
 //   "WordBookCell"  one row, 960 x 180: the row picture, a Button that opens
 //                   the word, CellItem; children "EngWordText", "DateText", "Badge"
 //   "TransPopup"    see scenes/trans_popup_template.h (registered there)
+#include "state/well_known_names.h"
 namespace engine {
 class Engine;
 class Scene;
@@ -23,10 +24,8 @@ class Scene;
 
 namespace word_book_scene {
 
-inline constexpr const char* kSceneName = "WordBookScenePortrait";
+inline constexpr const char* kSceneName = names::kWordBookScene;
 inline constexpr const char* kCellTemplate = "WordBookCell";
-inline constexpr const char* kLevelScene = "LevelScenePortrait";
-inline constexpr const char* kHomeScene = "HomeScenePortrait";
 
 // Fills an empty scene with the word book's objects.
 void buildWordBookScene(engine::Scene& scene);

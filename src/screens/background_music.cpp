@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "screens/music_switches.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 
 namespace Brisel {
 
@@ -46,17 +47,17 @@ void BackgroundMusic::followScene(engine::AudioSource& source) {
     if (scene == last_scene_name && source.volume() == 0) {
         startTrackOfScene(source, scene);  // a fade-out has ended
     } else if (scene != last_scene_name) {
-        if (scene == kHomeScene) {
+        if (scene == names::kHomeScene) {
             last_scene_name = scene;  // the music goes on
-        } else if (scene == kLevelScene) {
-            if (last_scene_name == kGameScene) FadeOut();
+        } else if (scene == names::kLevelScene) {
+            if (last_scene_name == names::kGameScene) FadeOut();
             last_scene_name = scene;
-        } else if (scene == kGameScene) {
+        } else if (scene == names::kGameScene) {
             last_scene_name = scene;
             engine::Log::info("test");
             FadeOut();
         }
-    } else if (scene == kGameScene && !source.isPlaying() && !DataBase::bGameAdStop) {
+    } else if (scene == names::kGameScene && !source.isPlaying() && !DataBase::bGameAdStop) {
         // The track could not be started again: draw another. Never while an ad
         // holds the game, or every frame would start a track the ad stop ends.
         engine::Log::info("audio");
@@ -68,12 +69,12 @@ void BackgroundMusic::followScene(engine::AudioSource& source) {
 }
 
 void BackgroundMusic::startTrackOfScene(engine::AudioSource& source, const std::string& scene) {
-    if (scene == kLevelScene) {
+    if (scene == names::kLevelScene) {
         source.setLoop(true);
         source.setClip(engine::AudioClips::get(kLevelTrack));
         source.play();
         FadeInVolume(1.0f);
-    } else if (scene == kGameScene) {
+    } else if (scene == names::kGameScene) {
         source.setLoop(false);
         loadGameTrack(source);
         if (!DataBase::bGameAdStop) {

@@ -21,9 +21,6 @@ class BackgroundMusic : public engine::Component {
 public:
     enum class Fade { In = 0, Out = 1 };
 
-    static constexpr const char* kHomeScene = "HomeScenePortrait";
-    static constexpr const char* kLevelScene = "LevelScenePortrait";
-    static constexpr const char* kGameScene = "GameScenePortrait";
     static constexpr const char* kLevelTrack = "Sound/happy-steps-sc1";
     static constexpr std::array<const char*, 3> kGameTracks = {"Sound/african-huapangazo-sc1", "Sound/sunny-day",
                                                               "Sound/Nightlight-sc1"};

@@ -10,11 +10,12 @@
 #include "state/data_base.h"
 #include "state/save_data_base.h"
 #include "state/settings_flush.h"
+#include "state/well_known_names.h"
 
 void CellItem::awake() {
     // Close2 of the popup reads it: outside the stage it fades the background.
     DataBase::SceneName = engine().scenes().activeScene().name();
-    if (auto* object = engine().find("Canvas", true)) m_canvas = object->getComponent<engine::Canvas>();
+    if (auto* object = engine().find(names::kCanvas, true)) m_canvas = object->getComponent<engine::Canvas>();
 }
 
 void CellItem::OpenPopup() {

@@ -8,6 +8,7 @@
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
 #include "state/texts.h"
+#include "state/well_known_names.h"
 
 std::string Moves0Popup::offerText(bool japanese) {
     return texts::get(TextId::OfferQuestion, japanese);
@@ -24,13 +25,12 @@ void Moves0Popup::awake() {
     if (auto* text = RecommendText.get()) text->setText(offerText(DataBase::LangJapanese));
     // What taking the video does on this stage: the moves, the time when it has a limit, the score.
     if (auto* reward = RewardText.get())
-        if (engine::GameObject* root = engine().find("GameRoot", true))
-            if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
-                reward->setText(rewardText(*stage->StatusData, DataBase::LangJapanese));
+        if (auto* stage = PuzzleMain::find(engine()); stage && stage->StatusData)
+            reward->setText(rewardText(*stage->StatusData, DataBase::LangJapanese));
 }
 
 void Moves0Popup::AdButton() {
-    engine::GameObject* adObject = engine().find(RandomAd::kAdObjectName, true);
+    engine::GameObject* adObject = engine().find(names::kAdMob, true);
     if (AdReward* reward = adObject ? adObject->getComponent<AdReward>() : nullptr) {
         reward->UserOptToWatchAd();
     } else {
@@ -46,9 +46,7 @@ void Moves0Popup::AdButton() {
 void Moves0Popup::update() {
     if (!DataBase::AdRewordOK) return;
     DataBase::AdRewordOK = false;
-    if (engine::GameObject* root = engine().find("GameRoot", true))
-        if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
-            stage->StatusData->AdRewordUpdate();
+    if (auto* stage = PuzzleMain::find(engine()); stage && stage->StatusData) stage->StatusData->AdRewordUpdate();
     Close();
 }
 

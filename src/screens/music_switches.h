@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/store/prefs.h"
+#include "state/well_known_names.h"
 
 namespace Brisel::music_switches {
 
@@ -22,7 +23,7 @@ inline void store(std::string_view key, int value) { engine::Prefs::store().setI
 
 // The audio source of the scene object "BackgroundMusic", or nullptr.
 inline engine::AudioSource* musicSource(engine::Engine& e) {
-    engine::GameObject* player = e.find("BackgroundMusic");
+    engine::GameObject* player = e.find(names::kBackgroundMusic);
     return player ? player->getComponent<engine::AudioSource>() : nullptr;
 }
 

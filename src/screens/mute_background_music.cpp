@@ -3,11 +3,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "screens/background_music.h"
+#include "state/well_known_names.h"
 
 namespace Brisel {
 
 void MuteBackgroundMusic::start() {
-    engine::GameObject* player = engine().find("BackgroundMusic");
+    engine::GameObject* player = engine().find(names::kBackgroundMusic);
     if (!player) return;
     m_music = player->getComponent<BackgroundMusic>();
     if (m_music) m_music->FadeOut();

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 
 namespace Brisel {
 
@@ -19,7 +20,7 @@ void Popup::AddBackground2() { layBackground(backgroundColor2, "PopupBackground2
 
 void Popup::layBackground(engine::Color color, const char* name) {
     auto& e = engine();
-    engine::GameObject* canvas = e.find("Canvas", true);
+    engine::GameObject* canvas = e.find(names::kCanvas, true);
     engine::GameObject& background = e.createObject(name, canvas);
     m_background = &background;
     auto& image = background.addComponent<engine::Image>(engine::Sprite::solid(color));
@@ -78,10 +79,9 @@ void Popup::Close2() {
     markClosing();
     playCloseAnimation();
     engine::Log::info("Scene;" + DataBase::SceneName);
-    if (DataBase::SceneName == "GameScenePortrait") {
+    if (DataBase::SceneName == names::kGameScene) {
         // opened as a window there: no background to fade
-        if (auto* root = engine().find("GameRoot", true))
-            if (auto* stage = root->getComponent<PuzzleMain>()) stage->bTransWindowFlg = false;
+        if (auto* stage = PuzzleMain::find(engine())) stage->bTransWindowFlg = false;
     } else {
         RemoveBackground();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "screens/popup.h"
+#include "state/well_known_names.h"
 
 namespace Brisel {
 
@@ -20,7 +21,7 @@ engine::GameObject* copyPopupUnder(engine::Engine& engine, const engine::Templat
 }
 
 void PopupOpener::awake() {
-    if (auto* object = engine().find("Canvas", true)) m_canvas = object->getComponent<engine::Canvas>();
+    if (auto* object = engine().find(names::kCanvas, true)) m_canvas = object->getComponent<engine::Canvas>();
 }
 
 void PopupOpener::OpenPopup() {

@@ -4,11 +4,12 @@
 #include "engine/ui/canvas.h"
 #include "screens/popup.h"
 #include "screens/popup_opener.h"
+#include "state/well_known_names.h"
 
 namespace Brisel {
 
 void PopupOpener2::awake() {
-    if (auto* object = engine().find("Canvas", true)) m_canvas = object->getComponent<engine::Canvas>();
+    if (auto* object = engine().find(names::kCanvas, true)) m_canvas = object->getComponent<engine::Canvas>();
 }
 
 void PopupOpener2::OpenPopup() {

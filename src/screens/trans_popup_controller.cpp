@@ -14,12 +14,13 @@
 #include "engine/ui/text.h"
 #include "screens/meaning_format.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 
 void TransPopupController::start() {
     fillTexts();
     if (auto* icon = NewIcon.get()) icon->setActive(DataBase::Word_new_flg);
     // a word just made in the stage is read aloud when the player asked for it
-    if (auto* speaker = Speaker.get(); speaker && gameObject().scene().name() == "GameScenePortrait" &&
+    if (auto* speaker = Speaker.get(); speaker && gameObject().scene().name() == names::kGameScene &&
                                       Speech::readAloud() && Speech::available())
         speaker->Speak();
 }

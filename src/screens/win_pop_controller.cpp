@@ -31,9 +31,7 @@ std::string WinPopController::missionLine(bool met, const std::string& text) {
 void WinPopController::awake() {
     RandomAd::ShowInterstitial(engine());
 
-    if (engine::GameObject* root = engine().find("GameRoot", true))
-        if (auto* stage = root->getComponent<PuzzleMain>(); stage && stage->StatusData)
-            StatusData.emplace(*stage->StatusData);
+    if (auto* stage = PuzzleMain::find(engine()); stage && stage->StatusData) StatusData.emplace(*stage->StatusData);
     if (StatusData) {
         const StageStatus& s = *StatusData;
         write(Mission1Text, missionLine(true, texts::get(TextId::MissionClear)));

@@ -22,8 +22,14 @@
 #include "state/stage_layout.h"
 #include "state/stage_table.h"
 #include "state/texts.h"
+#include "state/well_known_names.h"
 
 PuzzleMain::PuzzleMain() = default;
+
+PuzzleMain* PuzzleMain::find(engine::Engine& engine) {
+    engine::GameObject* root = engine.find(names::kGameRoot, true);
+    return root ? root->getComponent<PuzzleMain>() : nullptr;
+}
 PuzzleMain::~PuzzleMain() = default;
 
 // ---- stage start --------------------------------------------------------------

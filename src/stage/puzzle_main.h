@@ -124,6 +124,9 @@ public:
 
     // ---- score ----
     static void InitScoreOutput();
+    // The controller on "GameRoot" of the loaded scene (found even while
+    // inactive), or null outside a stage.
+    static PuzzleMain* find(engine::Engine& engine);
     void ScoreFunction();
 
 protected:

@@ -13,6 +13,7 @@
 #include "screens/popup_opener2.h"
 #include "stage/block_data.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 
 namespace stage_wiring {
 
@@ -66,7 +67,7 @@ void openHowToPlay(engine::Engine& engine) {
 }
 
 void openResultPopup(engine::Engine& engine, const engine::Template& popup) {
-    engine::GameObject* canvas = engine.find("Canvas");
+    engine::GameObject* canvas = engine.find(names::kCanvas);
     engine::GameObject* copy = engine.instantiate(popup, nullptr);
     if (!copy) return;
     copy->setActive(true);

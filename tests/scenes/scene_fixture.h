@@ -107,7 +107,7 @@ protected:
         e.scenes().loadScene(game_scene::kSceneName);
         e.stepFrames(2);
     }
-    PuzzleMain& stage() { return *e.find("GameRoot", true)->getComponent<PuzzleMain>(); }
+    PuzzleMain& stage() { return *PuzzleMain::find(e); }
 
     fs::path base;
     engine::Engine e{engine::EngineSettings{1.0 / 60.0, 2024}};

@@ -16,6 +16,7 @@
 #include "screens/trans_popup_controller.h"
 #include "state/save_data_base.h"
 #include "state/store_utils.h"
+#include "state/well_known_names.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ TEST_F(WordBookSceneTest, RunsHeadlessWithItsRowsAndPopup) {
 }
 
 TEST_F(WordBookSceneTest, BackAndHomeButtonsFadeToTheirScenes) {
-    for (const char* target : {word_book_scene::kLevelScene, word_book_scene::kHomeScene})
+    for (const char* target : {names::kLevelScene, names::kHomeScene})
         if (e.scenes().buildIndexOf(target) < 0) e.scenes().registerScene(target, [](engine::Scene&) {});
-    for (const auto& [button, target] : {std::pair{"BackButton", word_book_scene::kLevelScene},
-                                         std::pair{"HomeButton", word_book_scene::kHomeScene}}) {
+    for (const auto& [button, target] : {std::pair{"BackButton", names::kLevelScene},
+                                         std::pair{"HomeButton", names::kHomeScene}}) {
         run({{"op", "load"}, {"scene", word_book_scene::kSceneName}});
         EXPECT_EQ(run({{"op", "click"}, {"object", button}})["hit"], button);
         e.stepSeconds(1.0);

@@ -25,6 +25,7 @@
 #include "engine/store/prefs.h"
 #include "screens/background_music.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 #include "support/test_folder.h"
 
 namespace music_test {
@@ -32,9 +33,9 @@ namespace music_test {
 namespace fs = std::filesystem;
 using Brisel::BackgroundMusic;
 
-inline constexpr const char* kHome = BackgroundMusic::kHomeScene;
-inline constexpr const char* kLevel = BackgroundMusic::kLevelScene;
-inline constexpr const char* kGame = BackgroundMusic::kGameScene;
+inline constexpr const char* kHome = names::kHomeScene;
+inline constexpr const char* kLevel = names::kLevelScene;
+inline constexpr const char* kGame = names::kGameScene;
 inline constexpr const char* kOther = "WordBookScenePortrait";
 // A home track that differs from every track the player loads itself.
 inline constexpr const char* kHomeTrack = "Sound/home-fixture";

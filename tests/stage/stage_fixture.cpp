@@ -16,6 +16,7 @@
 #include "screens/popup_opener.h"
 #include "stage/stage_view.h"
 #include "state/data_base.h"
+#include "state/well_known_names.h"
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;
@@ -143,15 +144,15 @@ void StageFixture::writeDictionary(const std::vector<Entry>& words) { makeDictio
 
 void StageFixture::load(int level) {
     DataBase::playLevel = level;
-    engine.scenes().loadScene("GameScenePortrait");
+    engine.scenes().loadScene(names::kGameScene);
     step();  // the load happens at the end of this frame
     step();  // the stage starts at the beginning of the next
 }
 
 PuzzleMain& StageFixture::stage() {
-    engine::GameObject* root = engine.find("GameRoot");
-    if (!root) throw std::logic_error("no GameRoot: load a level first");
-    return *root->getComponent<PuzzleMain>();
+    PuzzleMain* stage = PuzzleMain::find(engine);
+    if (!stage) throw std::logic_error("no GameRoot: load a level first");
+    return *stage;
 }
 
 std::string StageFixture::label(const std::string& name) {
