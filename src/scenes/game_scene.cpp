@@ -24,12 +24,12 @@
 #include "scenes/stand_in_popup_templates.h"
 #include "screens/popup_opener.h"
 #include "screens/popup_opener2.h"
+#include "screens/scene_transition.h"
 #include "stage/can_word_controller.h"
 #include "stage/liner.h"
 #include "stage/puzzle_main.h"
 #include "stage/stage_view.h"
 #include "state/texts.h"
-#include "screens/scene_transition.h"
 #include "state/well_known_names.h"
 
 namespace game_scene {
@@ -160,7 +160,7 @@ void buildStartWindow(engine::GameObject& canvas) {
     scene_kit::label(back.gameObject(), "Text", texts::get(TextId::BackToMap), {0, 10}, {500, 120}, 50,
                      engine::Color::white());
     auto& change = back.gameObject().addComponent<Brisel::SceneTransition>();
-    change.scene = "LevelScenePortrait";
+    change.scene = names::kLevelScene;
     change.duration = 1.0f;
     back.onClick().add([handle = engine::Handle<Brisel::SceneTransition>(&change)] {
         if (auto* c = handle.get()) c->PerformTransition();
