@@ -1,5 +1,6 @@
 // Cost of making progress durable: a 500-word word book written and flushed,
-// and a whole stage-clear save on top of such a book.
+// and a whole stage-clear save on top of books of 500, 10,000 and 50,000 words
+// (CPU time is what the frame thread spends; wall time includes the disk).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -40,9 +41,9 @@ void BM_PrefsFlushWordBook500(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsFlushWordBook500)->Unit(benchmark::kMillisecond);
 
-void BM_SaveDataOnWordBook500(benchmark::State& state) {
+void BM_SaveDataOnWordBook(benchmark::State& state) {
     auto& store = freshStore("save_data");
-    const std::string stored = StoreUtils::ToJson(wordBook(500));
+    const std::string stored = StoreUtils::ToJson(wordBook(static_cast<int>(state.range(0))));
     store.setString(SaveDataBase::CREATE_WORD, stored);
     store.flush();
     DataBase::playLevel = 3;
@@ -50,7 +51,7 @@ void BM_SaveDataOnWordBook500(benchmark::State& state) {
     int32_t nextId = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        store.setString(SaveDataBase::CREATE_WORD, stored);  // the book stays at 500 words
+        store.setString(SaveDataBase::CREATE_WORD, stored);  // the book keeps its size
         DataBase::WordIDAddList = {nextId, nextId + 1, nextId + 2, 1000};
         DataBase::WordStrAddList = {"new", "newer", "newest", "word0"};
         DataBase::newword_count = 0;
@@ -60,6 +61,6 @@ void BM_SaveDataOnWordBook500(benchmark::State& state) {
     }
     engine::Prefs::reset();
 }
-BENCHMARK(BM_SaveDataOnWordBook500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDataOnWordBook)->Arg(500)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

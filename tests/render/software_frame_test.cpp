@@ -2,6 +2,7 @@
 // pixels are exactly those of drawing everything in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -141,6 +142,69 @@ TEST(SoftwareFrame, RandomFramesMatchDrawingEverythingInOrder) {
     }
     EXPECT_GT(hidden, 0u);  // the rounds did exercise the skipping
     EXPECT_GT(trimmed, 0u);
+}
+
+// Frame after frame on the same target, each a few edits away from the last
+// (a draw moved, recoloured, added, removed, or none at all): only the damage
+// is drawn again, yet every frame ends as drawing it whole does, and a frame
+// equal to the last draws nothing.
+TEST(SoftwareFrame, FramesRedrawOnlyTheirDamageAndEndAsDrawnWhole) {
+    std::mt19937 rng(11);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::vector<std::shared_ptr<const SpanImage>> pictures = {
+        picture(16, 12, 0xFF804020, 0xFF804020), picture(10, 10, 0xFFFFFFFF, 0x00000000),
+        picture(24, 8, 0x80FF0000, 0xFF00FF00)};
+    const Color colours[] = {Color::white(), Color{1, 1, 1, 0.5f}, Color{0.2f, 0.8f, 0.4f, 1}, Color{1, 0, 0, 0.3f}};
+    struct Spec {
+        int kind, x, y, w, h, image, colour;
+        PixelRect clip;
+    };
+    const auto randomSpec = [&] {
+        const PixelRect clip = pick(0, 2) ? kAll : PixelRect{pick(0, 20), pick(0, 20), pick(20, kW), pick(20, kH)};
+        return Spec{pick(0, 2), pick(-8, 36), pick(-8, 30), pick(4, 30), pick(4, 30), pick(0, 2), pick(0, 3), clip};
+    };
+    std::vector<Spec> specs(8);
+    for (Spec& sp : specs) sp = randomSpec();
+    Pair p;
+    std::size_t unchanged = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        const int edit = frame == 0 ? 0 : pick(0, 5);
+        if (edit == 1 && !specs.empty()) specs[static_cast<std::size_t>(pick(0, static_cast<int>(specs.size()) - 1))].x += pick(-3, 3);
+        if (edit == 2 && !specs.empty()) specs[static_cast<std::size_t>(pick(0, static_cast<int>(specs.size()) - 1))].colour = pick(0, 3);
+        if (edit == 3 && specs.size() < 14) specs.insert(specs.begin() + pick(0, static_cast<int>(specs.size())), randomSpec());
+        if (edit == 4 && !specs.empty()) specs.erase(specs.begin() + pick(0, static_cast<int>(specs.size()) - 1));
+        p.clear(Color::black());
+        for (const Spec& sp : specs) {
+            const Color c = colours[sp.colour];
+            const auto& img = pictures[static_cast<std::size_t>(sp.image)];
+            if (sp.kind == 0) p.fill({sp.x, sp.y, sp.x + sp.w, sp.y + sp.h}, sp.clip, c);
+            if (sp.kind == 1) p.blit(img, sp.x, sp.y, sp.clip, c);
+            if (sp.kind == 2) {
+                engine::Placement place;
+                place.x = static_cast<float>(sp.x), place.y = static_cast<float>(sp.y);
+                place.w = static_cast<float>(sp.w), place.h = static_cast<float>(sp.h);
+                place.degrees = static_cast<float>(sp.w % 3 * 30);
+                place.pivotX = place.x + place.w / 2, place.pivotY = place.y + place.h / 2;
+                p.draw(img, place, sp.clip, c);
+            }
+        }
+        ASSERT_TRUE(p.same()) << "frame " << frame << " after edit " << edit;
+        if (edit == 0 && frame > 0) {
+            EXPECT_TRUE(p.frame.damage().empty()) << "frame " << frame;
+            EXPECT_EQ(p.frame.stats().drawn, 0u);
+            ++unchanged;
+        }
+    }
+    EXPECT_GT(unchanged, 0u);
+
+    // a target that lost its pixels is drawn whole once told
+    std::fill(p.framePixels.begin(), p.framePixels.end(), 0u);
+    p.frame.invalidate();
+    p.clear(Color::black());
+    for (const Spec& sp : specs) p.fill({sp.x, sp.y, sp.x + sp.w, sp.y + sp.h}, sp.clip, colours[sp.colour]);
+    ASSERT_TRUE(p.same());
+    ASSERT_EQ(p.frame.damage().size(), 1u);
+    EXPECT_EQ(p.frame.damage()[0], kAll);
 }
 
 }  // namespace

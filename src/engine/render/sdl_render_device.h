@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/render_device.h"
 #include "engine/render/sdl_picture_cache.h"
@@ -43,6 +44,10 @@ public:
     const FontMetrics& fontMetrics() const override;
     // Draws what is recorded.
     void flush();
+    // Software only: the target pixels the last flush changed (empty: the frame was as the last).
+    const std::vector<PixelRect>& damage() const { return frame_.damage(); }
+    // Software only: the next frame is drawn whole (the target lost its pixels).
+    void invalidate() { frame_.invalidate(); }
 
     bool software() const { return target_ != nullptr; }
     // The compositor's frame (software only): its counts of hidden draws.

@@ -5,7 +5,13 @@
 // frame is looked over front to back first: a draw that a later opaque fill
 // or untinted opaque picture hides entirely is skipped, and one it hides in
 // large part is drawn only around it.
+//
+// A frame that starts by setting the whole target is compared with the last
+// one: only the pixels that its changed draws reach are drawn again (the
+// damage), and a frame equal to the last draws nothing. The target must keep
+// its pixels between frames; invalidate() when it does not (a new surface).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,8 +40,13 @@ public:
               Color tint);
     void draw(std::shared_ptr<const SpanImage> image, const SourceRect& src, const Placement& place,
               const PixelRect& clip, Color tint);
-    // Draws what was recorded, in order, skipping what is hidden.
+    // Draws what was recorded, in order, skipping what is hidden and what is
+    // as the last frame left it.
     void finish();
+    // The next frame is drawn whole.
+    void invalidate() { previousValid_ = false; }
+    // The target pixels the last finish() changed (empty: none); at most a few rectangles.
+    const std::vector<PixelRect>& damage() const { return damage_; }
 
     std::size_t pending() const { return ops_.size(); }
     // Counts of the last finish().
@@ -59,11 +70,20 @@ private:
     };
     void record(Op op);
     void run(const Op& op, const PixelRect& clip);
+    static bool same(const Op& a, const Op& b);
+    // Draws the op as a whole frame would, only inside `limit`; false when nothing of it lies there.
+    bool drawWithin(const Op& op, const PixelRect& limit);
+    // The rectangles of the target where this frame differs from the last; false when it cannot be told.
+    bool findDamage();
 
     SoftwareBlitter blitter_;
     std::vector<Op> ops_;
     std::vector<PixelRect> covers_;  // reused by finish()
     Stats stats_;
+    std::vector<Op> previous_;       // the last whole frame, as recorded
+    bool previousValid_ = false;
+    bool overflowed_ = false;        // this frame was drawn in parts
+    std::vector<PixelRect> damage_;
 };
 
 }  // namespace engine
