@@ -647,29 +647,37 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
     // The popup shows about four lines: each part of the meaning starts one,
     // and a long part wraps. Parts are taken in order while they fit; a
     // form's first note and its base's meaning always stay.
-    std::vector<std::string> parts;
+    // A note and its base's meaning go together, or not at all.
+    std::vector<std::vector<std::string>> chunks;
     auto addOwn = [&] {
         for (auto part : TextTools::split(own, '/'))
-            if (!part.empty()) parts.emplace_back(part);
+            if (!part.empty()) chunks.push_back({std::string(part)});
     };
     if (!notesFirst) addOwn();
     for (const auto& g : groups) {
-        parts.push_back(noteText(g));
-        if (std::string base = baseMeaning(g.base, g.pos); !base.empty()) parts.push_back(std::move(base));
+        chunks.push_back({noteText(g)});
+        if (std::string base = baseMeaning(g.base, g.pos); !base.empty()) chunks.back().push_back(std::move(base));
     }
     if (notesFirst) addOwn();
 
-    std::string mean;
+    std::vector<std::string> shown;
     size_t lines = 0;
-    size_t kept = 0;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        size_t needed = popupLines(parts[i]);
-        bool firstNote = notesFirst && !groups.empty() && i < 2;
-        if (!firstNote && kept > 0 && lines + needed > kPopupLines) break;
-        mean += (mean.empty() ? "" : "/") + parts[i];
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        std::vector<std::string> fresh;
+        size_t needed = 0;
+        // criteria: criterion's meaning and its own are one (基準)
+        for (const auto& part : chunks[i])
+            if (std::find(shown.begin(), shown.end(), part) == shown.end()) {
+                needed += popupLines(part);
+                fresh.push_back(part);
+            }
+        bool firstNote = notesFirst && !groups.empty() && i == 0;
+        if (!firstNote && !shown.empty() && lines + needed > kPopupLines) break;
+        shown.insert(shown.end(), fresh.begin(), fresh.end());
         lines += needed;
-        ++kept;
     }
+    std::string mean;
+    for (const auto& part : shown) mean += (mean.empty() ? "" : "/") + part;
     return mean;
 }
 
