@@ -1,5 +1,6 @@
 #include "app/app_setup.h"
 
+#include "app/review_stage_maker.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
@@ -8,6 +9,7 @@
 #include "engine/store/prefs.h"
 #include "screens/speech.h"
 #include "state/game_settings.h"
+#include "state/review_session.h"
 #include "state/save_data_base.h"
 
 void applyCommandLine(const CommandLine& options) {
@@ -20,6 +22,7 @@ void applyCommandLine(const CommandLine& options) {
 
 void connectEngine(engine::Engine& engine) {
     SaveDataBase::setNow([&engine] { return engine.clock().now(); });
+    ReviewSession::setMaker([](uint64_t seed) { return ReviewStageMaker::make(seed); });
     Speech::setPost([&engine](std::function<void()> work) { engine.mainThread().post(std::move(work)); });
 }
 

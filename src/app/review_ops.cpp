@@ -6,6 +6,7 @@
 #include "engine/core/test_clock.h"
 #include "screens/speech.h"
 #include "state/review_schedule.h"
+#include "state/review_session.h"
 #include "state/save_data_base.h"
 
 namespace {
@@ -51,6 +52,47 @@ Json entriesJson(const std::vector<ReviewEntry>& entries, bool withMeaning) {
     return out;
 }
 
+Json reviewWordsJson(const ReviewStage& stage) {
+    Json words = Json::array();
+    for (const ReviewWord& w : stage.words)
+        words.push_back(Json{{"item_id", w.item_id}, {"word", w.word}, {"gloss", w.gloss}, {"found", w.found},
+                             {"prompt_ja", ReviewSession::prompt(w, true)}, {"prompt_en", ReviewSession::prompt(w, false)},
+                             {"box", w.next.box}, {"due", w.next.due}});
+    return words;
+}
+
+// Builds a review from today's due words with the seed and opens the stage on it.
+Json reviewStartOp(const Json& command, engine::Engine& engine) {
+    const uint64_t seed = command.contains("seed") ? static_cast<uint64_t>(scriptInt(command, "seed")) : 1;
+    auto stage = ReviewSession::make(seed);
+    if (!stage) return Json{{"started", false}, {"due", ReviewSchedule::due(ReviewSchedule::today()).size()}};
+    ReviewSession::begin(std::move(*stage));
+    engine.scenes().loadScene("GameScenePortrait");
+    engine.step();
+    engine.step();
+    const ReviewStage* review = ReviewSession::current();
+    if (!review) return Json{{"started", false}};
+    Json proof = Json::array();
+    for (const ReviewPlay& p : review->proof) {
+        Json cells = Json::array();
+        for (const auto& [x, y] : p.cells) cells.push_back(Json::array({x, y}));
+        proof.push_back(Json{{"word", p.word}, {"cells", cells}});
+    }
+    return Json{{"started", true}, {"seed", review->seed}, {"attempts", review->attempts}, {"hand", review->hand},
+                {"layout", review->layout}, {"words", reviewWordsJson(*review)}, {"proof", proof}};
+}
+
+Json reviewStateOp() {
+    if (const ReviewStage* review = ReviewSession::current())
+        return Json{{"active", true}, {"seed", review->seed}, {"layout", review->layout}, {"words", reviewWordsJson(*review)}};
+    Json answer{{"active", false}};
+    if (const auto& last = ReviewSession::last()) {
+        answer["cleared"] = ReviewSession::lastCleared().value_or(false);
+        answer["words"] = reviewWordsJson(*last);
+    }
+    return answer;
+}
+
 }  // namespace
 
 void addReviewOps(ScriptRunner& runner, engine::Engine& engine) {
@@ -68,6 +110,8 @@ void addReviewOps(ScriptRunner& runner, engine::Engine& engine) {
         const auto bytes = file.empty() ? 0 : std::filesystem::file_size(file, ec);
         return Json{{"available", Speech::available()}, {"file", file.string()}, {"bytes", ec ? 0 : bytes}};
     });
+    runner.add("reviewstart", [&engine](const Json& c) { return reviewStartOp(c, engine); });
+    runner.add("review", [](const Json&) { return reviewStateOp(); });
     runner.add("schedule", [](const Json&) {
         return Json{{"today", ReviewSchedule::today()}, {"words", entriesJson(ReviewSchedule::load().ReviewWords, false)}};
     });

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "scenes/game_scene.h"
 #include "scenes/home_scene.h"
 #include "scenes/scene_kit.h"
 #include "screens/background_music.h"
@@ -28,6 +29,8 @@
 #include "screens/level_star.h"
 #include "screens/play_popup.h"
 #include "screens/play_popup_opener.h"
+#include "screens/review_button.h"
+#include "screens/scene_transition.h"
 #include "screens/set_language.h"
 #include "screens/start_game_popup_controller.h"
 #include "state/texts.h"
@@ -168,6 +171,23 @@ void buildTopBar(engine::GameObject& canvas, LevelSceneController& controller) {
     controller.WordCountText = &scene_kit::label(top, "WordCountText", "0", {460, -20}, {150, 70}, 56);
 }
 
+// Under the top bar: a review of the words due today.
+void buildReviewButton(engine::GameObject& canvas) {
+    engine::Button& button = scene_kit::button(canvas, "ReviewButton", "UI/button", {352, 690}, {300, 110});
+    button.targetGraphic()->setColor(kSky);
+    auto& review = button.gameObject().addComponent<ReviewButton>();
+    review.CountText = &scene_kit::label(button.gameObject(), "ReviewCountText", "", {0, 6}, {280, 100}, 44);
+    auto& change = button.gameObject().addComponent<Brisel::SceneTransition>();
+    change.scene = game_scene::kSceneName;
+    engine::Handle<ReviewButton> handle = &review;
+    button.onClick().add([handle]() {
+        if (auto* r = handle.get()) {
+            home_scene::playSound(r->engine(), home_scene::kButtonSound);
+            r->StartReview();
+        }
+    });
+}
+
 // ---- play popup ----
 
 engine::GameObject& playPopup(engine::Scene& scene) {
@@ -240,6 +260,7 @@ void buildLevelScene(engine::Scene& scene) {
     canvas.addComponent<engine::AudioSource>();
     controller.ScrollViewContent = &buildMap(canvas);
     buildTopBar(canvas, controller);
+    buildReviewButton(canvas);
 }
 
 }  // namespace level_scene

@@ -23,6 +23,7 @@
 #include "scenes/scene_kit.h"
 #include "screens/moves0_popup.h"
 #include "screens/pause_controller.h"
+#include "screens/review_result_controller.h"
 #include "screens/scene_transition.h"
 #include "screens/win_lose_popup.h"
 #include "screens/win_pop_controller.h"
@@ -277,6 +278,21 @@ engine::GameObject& pausePopup(engine::Scene& scene) {
     return root;
 }
 
+// ---- review result ----
+
+engine::GameObject& reviewResultPopup(engine::Scene& scene) {
+    engine::GameObject& root = card(scene, kReviewResultPopup, texts::get(TextId::ReviewResultTitle));
+    root.addComponent<WinLosePopup>();
+    auto& controller = root.addComponent<ReviewResultController>();
+    controller.HeadlineText = &scene_kit::label(root, "HeadlineText", "", {0, 285}, {800, 80}, 52);
+    engine::Text& lines = scene_kit::label(root, "ResultText", "", {0, 20}, {820, 400}, 42, kCocoa,
+                                           engine::TextAnchor::UpperLeft);
+    lines.setLineSpacing(1.3f);
+    controller.ResultText = &lines;
+    backToLevelSelect(captionButton(root, backLook({0, kButtonRowY}, {420, 125})));
+    return root;
+}
+
 }  // namespace
 
 void registerStagePopupTemplates(engine::Engine& engine) {
@@ -285,6 +301,7 @@ void registerStagePopupTemplates(engine::Engine& engine) {
     templates.add(kLosePopup, losePopup);
     templates.add(kMoves0Popup, moves0Popup);
     templates.add(kPausePopup, pausePopup);
+    templates.add(kReviewResultPopup, reviewResultPopup);
 }
 
 }  // namespace game_scene

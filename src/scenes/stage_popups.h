@@ -25,6 +25,7 @@ namespace game_scene {
 
 inline constexpr const char* kWinPopup = "WinPopup";
 inline constexpr const char* kLosePopup = "LosePopup";
+inline constexpr const char* kReviewResultPopup = "ReviewResultPopup";
 inline constexpr const char* kMoves0Popup = "Moves0Popup";
 inline constexpr const char* kPausePopup = "PausePopup";
 

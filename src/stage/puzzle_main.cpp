@@ -18,6 +18,7 @@
 #include "stage/stage_view.h"
 #include "stage/stage_wiring.h"
 #include "state/data_base.h"
+#include "state/review_session.h"
 #include "state/save_data_base.h"
 #include "state/stage_layout.h"
 #include "state/stage_table.h"
@@ -65,13 +66,17 @@ bool PuzzleMain::startStage() {
     auto table = StageTable::load();
     if (!table) return refuseStage(table.error().text());
     csvDatas = table->rows();
-    auto row = table->row(DataBase::playLevel);
-    if (!row) return refuseStage(row.error().text());
-
-    StatusData = std::make_unique<StageStatus>(0, 0, 0, 0, row->hand, row->m_letter, row->m_score, row->timeflg,
-                                               row->time, &engine());
-
-    stageMaker(StageLayout::pathFor(DataBase::playLevel));
+    if (const ReviewStage* review = ReviewSession::current()) {
+        // a review: its own board and moves, untimed, no missions to keep
+        StatusData = std::make_unique<StageStatus>(0, 0, 0, 0, review->hand, 0, 0, 0, 999, &engine());
+        stageMakerFromText(review->layout, ReviewSession::kLayoutName);
+    } else {
+        auto row = table->row(DataBase::playLevel);
+        if (!row) return refuseStage(row.error().text());
+        StatusData = std::make_unique<StageStatus>(0, 0, 0, 0, row->hand, row->m_letter, row->m_score, row->timeflg,
+                                                   row->time, &engine());
+        stageMaker(StageLayout::pathFor(DataBase::playLevel));
+    }
     if (!board_) return false;
 
     StatusData->StatusUpdate();
@@ -150,6 +155,10 @@ void PuzzleMain::writeStageText() {
     if (StatusData->timeflg)  // announced one second short
         text += "\r\n" + texts::format(TextId::TimeLimit, {std::to_string(StatusData->time - 1)});
     if (DataBase::playLevel == 1) text += "\r\n" + texts::get(TextId::TapToStart);
+    if (const ReviewStage* review = ReviewSession::current()) {
+        text = texts::get(TextId::ReviewTitle);
+        for (const ReviewWord& w : review->words) text += "\r\n" + ReviewSession::prompt(w, DataBase::LangJapanese);
+    }
     if (auto* label = e.find("StageText", true)) stage_view::setLabel(*label, text);
 }
 
@@ -175,7 +184,11 @@ void PuzzleMain::stageMaker(const std::string& filename) {
         refuseStage(filename + ": the layout is missing");
         return;
     }
-    auto layout = StageLayout::parse(*text, filename);
+    stageMakerFromText(*text, filename);
+}
+
+void PuzzleMain::stageMakerFromText(const std::string& text, const std::string& filename) {
+    auto layout = StageLayout::parse(text, filename);
     if (!layout) {
         refuseStage(layout.error().text());
         return;
@@ -310,7 +323,7 @@ void PuzzleMain::update() {
             if (engine().input().releasedThisFrame() && !tapOnAd_) {
                 if (auto* w = StartWindow.get()) w->setActive(false);
                 GameFlg = GameLoopFlg::PlayNow;
-                if (DataBase::playLevel == 1) stage_wiring::openHowToPlay(engine());
+                if (DataBase::playLevel == 1 && !ReviewSession::active()) stage_wiring::openHowToPlay(engine());
             }
             break;
         case GameLoopFlg::PlayNow:
@@ -383,8 +396,23 @@ void PuzzleMain::openPopup(const engine::Template& popup, std::string_view regis
     stage_wiring::openResultPopup(engine(), templateFor(popup, registered));
 }
 
-void PuzzleMain::WinPopup() { openPopup(winPopupTemplate, "WinPopup"); }
-void PuzzleMain::LosePopup() { openPopup(losePopupTemplate, "LosePopup"); }
+void PuzzleMain::WinPopup() {
+    if (ReviewSession::active()) return ReviewResultPopup(true);
+    openPopup(winPopupTemplate, "WinPopup");
+}
+void PuzzleMain::LosePopup() {
+    if (ReviewSession::active()) return ReviewResultPopup(false);
+    openPopup(losePopupTemplate, "LosePopup");
+}
+
+void PuzzleMain::ReviewResultPopup(bool cleared) {
+    ReviewSession::finish(cleared);
+    static const engine::Template none;
+    openPopup(none, "ReviewResultPopup");
+}
+
+// Leaving a review in any way (the pause menu, a scene change) ends it: words not found go back.
+void PuzzleMain::onDestroy() { ReviewSession::finish(false); }
 
 void PuzzleMain::ReloadButton() {
     auto& scenes = engine().scenes();

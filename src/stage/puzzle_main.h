@@ -86,6 +86,8 @@ public:
 
     // ---- stage start ----
     void stageMaker(const std::string& filename);
+    // The same on a layout already in memory (a review's board); filename names it in messages.
+    void stageMakerFromText(const std::string& text, const std::string& filename);
     // The local position of a board cell under puzzleTransform.
     engine::Vec3 CellPosition(int x, int y) const;
     // Empty until the stage has started; the content error that refused it otherwise.
@@ -97,6 +99,8 @@ public:
     void RemainTimerFunction();
     void WinPopup();
     void LosePopup();
+    // In a review, the clear and the loss end it and show its result instead.
+    void ReviewResultPopup(bool cleared);
     void ReloadButton();
     void NextButton();
 
@@ -132,6 +136,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onDestroy() override;
     void update() override;
 
 private:

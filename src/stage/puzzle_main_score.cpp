@@ -9,6 +9,7 @@
 #include "stage/puzzle_main.h"
 #include "stage/stage_wiring.h"
 #include "state/data_base.h"
+#include "state/review_session.h"
 #include "state/save_data_base.h"
 
 void PuzzleMain::InitScoreOutput() {
@@ -78,6 +79,12 @@ void PuzzleMain::ScoreFunction() {
         }
     }
     // E: the clear banner has ended: store the result, then show it
+    if (DataBase::bGameClearEnd && ReviewSession::active()) {
+        // a review keeps no level progress: its words were stored as they were found
+        DataBase::bGameClearEnd = false;
+        WinPopup();
+        return;
+    }
     if (DataBase::bGameClearEnd) {
         DataBase::BestScore = std::max(DataBase::BestScore, status.Score);
         const int index = DataBase::playLevel - 1;

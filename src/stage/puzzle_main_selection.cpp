@@ -8,6 +8,7 @@
 #include "stage/stage_view.h"
 #include "stage/stage_wiring.h"
 #include "state/data_base.h"
+#include "state/review_session.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void PuzzleMain::PressEigoButton() {
             DataBase::Word_new_flg = !contains(DataBase::WordIDList, id) && !contains(DataBase::WordIDAddList, id);
             DataBase::WordIDAddList.push_back(id);
             DataBase::WordStrAddList.push_back(TransEigoText);
+            ReviewSession::wordMade(id);  // a due word of a review counts as reviewed, stored at once
             DataBase::bScoreOutputFlg = true;
             DataBase::bScoreOutputNow = true;
             DataBase::score_count = static_cast<int32_t>(EigoText.size());

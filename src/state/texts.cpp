@@ -101,6 +101,13 @@ constexpr Entry kEntries[] = {
     {UnreadOnly, "未読のみ", "Unread only"},
     {WordDate, "日付:{0} 回数:{1}", "Date:{0} Count:{1}"},
 
+    {ReviewTitle, "ふくしゅう", "Review"},
+    {ReviewPrompt, "{0} を英語で", "Find the English for {0}"},
+    {ReviewButton, "ふくしゅう {0}", "Review {0}"},
+    {ReviewResultTitle, "ふくしゅうの結果", "Review result"},
+    {ReviewFound, "{0} / {1} 語 思い出せた", "{0} of {1} words found"},
+    {ReviewNext, "次は {0}", "next {0}"},
+
     {AdMark, "広告", "Ad"},
     {AdBanner, "Pellume ― 毎日ひとつ、英単語", "Pellume - a new word every day"},
     {AdMessage, "毎日ひとつ、\n新しい英単語を覚えよう！", "Learn a new word every day!"},

@@ -24,6 +24,8 @@ enum class TextId {
     Meaning, HowToPlayRule, NextPage,
     // the word book
     Back, WordCount, UnreadOnly, WordDate,
+    // reviews of the word book
+    ReviewTitle, ReviewPrompt, ReviewButton, ReviewResultTitle, ReviewFound, ReviewNext,
     // ads
     AdMark, AdBanner, AdMessage, AdRewardIn, AdCloseIn,
     // saving

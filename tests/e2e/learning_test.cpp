@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "e2e/flows.h"
@@ -109,6 +110,85 @@ TEST_F(LearningFlow, WordsMadeInPlayExportAsCsvAndAnkiAndComeDueOnSchedule) {
     }
     EXPECT_EQ(fromCsv, meanings);
     EXPECT_EQ(fromTsv, meanings);
+}
+
+// Words of a clear, reviewed by the real game: found words move up a box,
+// a review left half-way sends its words back to box 1 (see docs/review.md).
+TEST_F(LearningFlow, AReviewStageIsClearedByItsProofAndMovesTheScheduleAsDocumented) {
+    Script made;
+    made.add({{"op", "clock"}, {"set", "2026/12/25 10:00"}});
+    made.loadLevel(1);
+    clearShippedLevel1(made);
+    ASSERT_EQ(folder.run(made).errors(), "");
+
+    // The board of seed 3 and the solver's clear on it, read in a copy of the data.
+    const fs::path keep = folder.root() / "kept-data";
+    fs::copy(folder.dataDir(), keep, fs::copy_options::recursive);
+    Script look;
+    look.add({{"op", "clock"}, {"set", "2026/12/26 09:00"}});
+    const size_t due = look.op("reviewdue");
+    const size_t first = look.add({{"op", "reviewstart"}, {"seed", 3}});
+    RunResult seen = folder.run(look);
+    ASSERT_EQ(seen.errors(), "");
+    EXPECT_EQ(seen[due]["count"], 3);
+    ASSERT_TRUE(seen[first]["started"]) << seen[first].dump();
+    const Json proof = seen[first]["proof"];
+    ASSERT_FALSE(proof.empty());
+    fs::remove_all(folder.dataDir());
+    fs::rename(keep, folder.dataDir());
+
+    Script play;
+    play.add({{"op", "clock"}, {"set", "2026/12/26 09:00"}});
+    const size_t started = play.add({{"op", "reviewstart"}, {"seed", 3}});
+    leaveStartWindow(play, false);
+    std::set<std::string> spelled;
+    for (const Json& word : proof) {
+        std::vector<std::pair<int, int>> cells;
+        for (const Json& c : word["cells"]) cells.emplace_back(c[0].get<int>(), c[1].get<int>());
+        spell(play, cells);
+        spelled.insert(word["word"].get<std::string>());
+    }
+    play.step(8.0);
+    const size_t stage = play.op("state");
+    const size_t result = play.op("review");
+    const size_t popup = play.find("ResultText");
+    const size_t after = play.op("schedule");
+    RunResult r = folder.run(play);
+    ASSERT_EQ(r.status, 0) << r.log;
+    ASSERT_EQ(r.errors(), "");
+    EXPECT_EQ(r[started]["layout"], seen[first]["layout"]) << "the same seed draws the same board";
+    EXPECT_FALSE(r[result]["active"]);
+    EXPECT_TRUE(r[result]["cleared"]);
+    EXPECT_EQ(r[stage]["status"]["Animal1OK"], 1);
+    EXPECT_TRUE(r[popup]["active"]) << "the review's result popup is open";
+    const std::string listed = r[popup]["text"];
+    for (const Json& w : r[result]["words"]) {
+        EXPECT_NE(listed.find(w["word"].get<std::string>() + "  " + w["gloss"].get<std::string>()), std::string::npos)
+            << listed;
+        const bool found = spelled.count(w["word"].get<std::string>()) > 0;
+        EXPECT_EQ(w["found"], found) << w.dump();
+        EXPECT_EQ(w["box"], found ? 2 : 1) << w.dump();
+        EXPECT_EQ(w["due"], found ? "2026/12/29" : "2026/12/26") << w.dump();
+    }
+    EXPECT_EQ(r[after]["words"].size(), 3u);
+
+    // Three days on, a review started and left at once: every word back to box 1, due the next day.
+    Script leave;
+    leave.add({{"op", "clock"}, {"set", "2026/12/29 20:00"}});
+    const size_t again = leave.add({{"op", "reviewstart"}, {"seed", 5}});
+    leave.load(kLevelSelect);
+    const size_t left = leave.op("review");
+    const size_t none = leave.op("reviewdue");
+    RunResult l = folder.run(leave);
+    ASSERT_EQ(l.errors(), "");
+    ASSERT_TRUE(l[again]["started"]) << l[again].dump();
+    EXPECT_FALSE(l[left]["cleared"]);
+    for (const Json& w : l[left]["words"]) {
+        EXPECT_FALSE(w["found"]);
+        EXPECT_EQ(w["box"], 1);
+        EXPECT_EQ(w["due"], "2026/12/30");
+    }
+    EXPECT_EQ(l[none]["count"], 0);
 }
 
 }  // namespace
