@@ -69,7 +69,10 @@ Json visibleTexts(engine::Engine& engine) {
     engine.forEachObject([&](engine::GameObject& o) {
         if (o.destroyQueued()) return;
         auto* text = o.getComponent<engine::Text>();
-        if (text && text->enabled() && !text->text().empty()) texts.push_back(Json{{"object", o.name()}, {"text", text->text()}});
+        if (!text || !text->enabled() || text->text().empty()) return;
+        Json entry{{"object", o.name()}, {"text", text->text()}};
+        if (const engine::GameObject* parent = o.parent()) entry["parent"] = parent->name();
+        texts.push_back(std::move(entry));
     });
     return texts;
 }

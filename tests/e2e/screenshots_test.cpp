@@ -1,11 +1,13 @@
 // A picture of every screen in Japanese and in English, drawn by the real
 // binary after a script that brings the screen up as a player would, then
 // checked by its pixels: a real picture (not one flat colour), the panel the
-// screen must show where it must be, and the two languages' texts differing.
+// screen must show where it must be, and the two languages' texts differing;
+// and by its texts: none in the other language's script.
 // The pictures stay in the test's folder, <screen>_ja.png and <screen>_en.png.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <ostream>
 #include <string>
 
@@ -103,6 +105,12 @@ void howToPlayPage8(Script& s) {
     }
 }
 
+// Level 1's first tap opens the how-to-play popup over the stage.
+void stageHowToPlay(Script& s) {
+    s.loadLevel(1);
+    leaveStartWindow(s, false);
+}
+
 struct Screen {
     const char* name;
     std::function<void(Script&)> script;
@@ -116,6 +124,53 @@ void PrintTo(const Screen& c, std::ostream* os) { *os << c.name; }
 
 class Screenshots : public ::testing::TestWithParam<Screen> {};
 
+// Decodes UTF-8 into code points (a stray byte counts as itself).
+std::u32string codePoints(const std::string& text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = length == 1 ? c : c & (0x7F >> length);
+        for (int k = 1; k < length && i + k < text.size(); ++k) cp = (cp << 6) | (text[i + k] & 0x3F);
+        out += cp;
+        i += static_cast<size_t>(length);
+    }
+    return out;
+}
+
+bool japaneseScript(char32_t c) {
+    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF);
+}
+bool latinLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The visible texts of a screen written in the other language's script (the
+// credits, names of software and licences, are not walked). Allowed:
+// the English words the player makes (the word button, the word of a meaning,
+// the word book's words), the game's name, each language's own name on the
+// language choice, and on English screens the Japanese meanings the game teaches.
+std::string otherScript(const Json& state, bool japanese) {
+    static const std::set<std::string> words = {"EigoButton", "EngText", "EngWordText", "IpaText"};
+    std::string faults;
+    for (const Json& t : state["texts"]) {
+        const std::string object = t["object"];
+        std::string text = t["text"];
+        if (words.count(object) || words.count(t.value("parent", "")) || text == "日本語" || text == "English") continue;
+        if (!japanese && object == "JapText") continue;
+        for (size_t at; (at = text.find("Pellume")) != std::string::npos;) text.erase(at, 7);
+        for (size_t open; (open = text.find('<')) != std::string::npos;) {  // colour markup is not shown
+            const size_t close = text.find('>', open);
+            if (close == std::string::npos) break;
+            text.erase(open, close - open + 1);
+        }
+        for (char32_t c : codePoints(text))
+            if (japanese ? latinLetter(c) : japaneseScript(c)) {
+                faults += object + ": \"" + std::string(t["text"]) + "\"\n";
+                break;
+            }
+    }
+    return faults;
+}
+
 TEST_P(Screenshots, BothLanguagesShowTheScreenWithItsOwnTexts) {
     const Screen& screen = GetParam();
     GameFolder folder;
@@ -125,6 +180,7 @@ TEST_P(Screenshots, BothLanguagesShowTheScreenWithItsOwnTexts) {
 
     Script script;
     screen.script(script);
+    const size_t state = script.op("state");
     for (const char* lang : {"ja", "en"}) {
         options.lang = lang;
         options.screenshot = folder.root() / (std::string(screen.name) + "_" + lang + ".png");
@@ -133,6 +189,7 @@ TEST_P(Screenshots, BothLanguagesShowTheScreenWithItsOwnTexts) {
         RunResult r = folder.run(script, options);
         ASSERT_EQ(r.status, 0) << lang << "\n" << r.log;
         ASSERT_EQ(r.errors(), "") << lang;
+        EXPECT_EQ(otherScript(r[state], std::string(lang) == "ja"), "") << lang << ": a text in the other language";
     }
 
     const Picture ja(folder.root() / (std::string(screen.name) + "_ja.png"));
@@ -166,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"WordBookTranslation", wordBookTranslation, false, {115, 470, 300, 100}, kCard},
                       Screen{"SettingsPopup", settingsPopup, false, {70, 690, 95, 25}, kCard},
                       Screen{"HowToPlayPage1", howToPlayPage1, false, {42, 320, 30, 260}, kCard},
-                      Screen{"HowToPlayPage8", howToPlayPage8, false, {42, 320, 30, 260}, kCard}),
+                      Screen{"HowToPlayPage8", howToPlayPage8, false, {42, 320, 30, 260}, kCard},
+                      Screen{"StageHowToPlay", stageHowToPlay, false, {42, 320, 30, 260}, kCard}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
