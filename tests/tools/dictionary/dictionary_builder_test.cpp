@@ -217,7 +217,10 @@ TEST(DictionaryBuilder, AFormTheGlossaryLeavesToItsBaseShowsThatBase) {
     s.wordNet.addIndex(PartOfSpeech::Noun, "option n 3 1 @ 3 0 0\n");
     s.wordNet.addIndex(PartOfSpeech::Verb, "cancel v 5 1 @ 5 3 0\nrebind v 1 1 @ 1 0 0\n");
     // WordNet lists the British doubling as irregular
-    s.wordNet.addExceptions(PartOfSpeech::Verb, "cancelled cancel\ncancelling cancel\n");
+    s.wordNet.addExceptions(PartOfSpeech::Verb, "cancelled cancel\ncancelling cancel\ndialling dial\n");
+    s.freeDict.push_back(entry("dial", "v", {{"電話をかける"}}));
+    s.wordNet.addIndex(PartOfSpeech::Verb, "dial v 2 1 @ 2 1 0\n");
+    s.realWords.add("dialing\ndialling\n", 20);
     s.realWords.add("options\ncanceling\ncancelling\ncanceled\ncancelled\nrebinds\n", 20);
     s.freeDict.push_back(entry("innocent", "adj", {{"無罪の"}}));
     s.wordNet.addIndex(PartOfSpeech::Noun, "innocent n 2 1 @ 2 0 0\n");
@@ -228,6 +231,7 @@ TEST(DictionaryBuilder, AFormTheGlossaryLeavesToItsBaseShowsThatBase) {
         {"options", "optionの複数形/〈名〉選択肢、オプション"},
         {"canceling", "cancelの現在分詞/〈動〉取り消す、キャンセルする"},  // the American spelling beside cancelling
         {"cancelling", "cancelの現在分詞/〈動〉取り消す、キャンセルする"},
+        {"dialing", "dialの現在分詞/〈動〉電話をかける"},  // no doubling after two vowels, British "dialling" aside
         {"canceled", "cancelの過去形・過去分詞/〈動〉取り消す、キャンセルする"},
         {"rebinds", "〈名〉リバインズ"},  // rebind is no glossary word: FreeDict's word stands
     };

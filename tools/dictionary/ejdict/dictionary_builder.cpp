@@ -504,8 +504,9 @@ void DictionaryBuilder::collectRegularForms() {
             // regular spellings beside them (traveling) stay forms too
             auto regular = [&](const std::string& f, Inflection kind) {
                 auto spellings = Inflector::regularForms(base, kind);
-                return std::any_of(spellings.begin(), spellings.end(),
-                                   [&](const RegularForm& r) { return r.spelling == f; });
+                bool doubled = kind == Inflection::PresentParticiple && f == base + base.back() + "ing";  // dialling
+                return doubled || std::any_of(spellings.begin(), spellings.end(),
+                                              [&](const RegularForm& r) { return r.spelling == f; });
             };
             if (forms)
                 for (const auto& f : *forms) {
