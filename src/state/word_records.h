@@ -48,6 +48,27 @@ public:
 // sorted-key json type. Reading requires every member with its JSON type.
 #define PELLUME_JSON_FIELD_TO(field) j[#field] = v.field;
 #define PELLUME_JSON_FIELD_FROM(field) j.at(#field).get_to(v.field);
+#define PELLUME_JSON_INT32_FROM(field) readInt32(j.at(#field), #field, v.field);
+
+// A stored number that is no whole number of 32 bits (1e300, 2.5,
+// 4294967296) makes the record malformed, like any other JSON fault; the
+// library would convert it, wrapped or, for a float out of range, undefined.
+struct RecordNumberError : nlohmann::json::exception {
+    explicit RecordNumberError(const std::string& what) : nlohmann::json::exception(302, what.c_str()) {}
+};
+
+template <typename BasicJson>
+void readInt32(const BasicJson& value, const char* field, int32_t& out) {
+    bool fits = false;
+    if (value.is_number_unsigned()) {
+        fits = value.template get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    } else if (value.is_number_integer()) {
+        const auto n = value.template get<int64_t>();
+        fits = n >= INT32_MIN && n <= INT32_MAX;
+    }
+    if (!fits) throw RecordNumberError(std::string(field) + " is no whole number of 32 bits: " + value.dump());
+    out = static_cast<int32_t>(value.template get<int64_t>());
+}
 
 template <typename BasicJson>
 void to_json(BasicJson& j, const Word& v) {
@@ -57,7 +78,7 @@ void to_json(BasicJson& j, const Word& v) {
 }
 template <typename BasicJson>
 void from_json(const BasicJson& j, Word& v) {
-    PELLUME_JSON_FIELD_FROM(item_id) PELLUME_JSON_FIELD_FROM(word) PELLUME_JSON_FIELD_FROM(count)
+    PELLUME_JSON_INT32_FROM(item_id) PELLUME_JSON_FIELD_FROM(word) PELLUME_JSON_INT32_FROM(count)
     PELLUME_JSON_FIELD_FROM(savetime) PELLUME_JSON_FIELD_FROM(badge)
 }
 template <typename BasicJson>
@@ -77,7 +98,7 @@ void to_json(BasicJson& j, const LevelManage& v) {
 }
 template <typename BasicJson>
 void from_json(const BasicJson& j, LevelManage& v) {
-    PELLUME_JSON_FIELD_FROM(level) PELLUME_JSON_FIELD_FROM(BestScore) PELLUME_JSON_FIELD_FROM(b_level_clear)
+    PELLUME_JSON_INT32_FROM(level) PELLUME_JSON_INT32_FROM(BestScore) PELLUME_JSON_FIELD_FROM(b_level_clear)
     PELLUME_JSON_FIELD_FROM(b_level_letter) PELLUME_JSON_FIELD_FROM(b_level_score)
 }
 template <typename BasicJson>
@@ -92,3 +113,4 @@ void from_json(const BasicJson& j, LevelManageList& v) {
 
 #undef PELLUME_JSON_FIELD_TO
 #undef PELLUME_JSON_FIELD_FROM
+#undef PELLUME_JSON_INT32_FROM

@@ -257,6 +257,10 @@ TEST_F(SaveDataBaseTest, MalformedValuesReadAsAbsent) {
         {"CREATE_WORD", "{}"},
         {"CREATE_WORD", R"({"WordList":[{"item_id":"x","word":"a","count":1,"savetime":"","badge":true}]})"},
         {"CREATE_WORD", 3},
+        // numbers that are no int32: never wrapped or converted
+        {"CREATE_WORD", R"({"WordList":[{"item_id":1e300,"word":"a","count":1,"savetime":"","badge":true}]})"},
+        {"CREATE_WORD", R"({"WordList":[{"item_id":1,"word":"a","count":4294967296,"savetime":"","badge":true}]})"},
+        {"CREATE_WORD", R"({"WordList":[{"item_id":2.5,"word":"a","count":1,"savetime":"","badge":true}]})"},
         {"SAVE_OPEN_LEVEL", "7"},
         {"SAVE_GAME_MODE", "0"},
         {"SAVE_NEW_WORDBOOK", "1"},
@@ -289,9 +293,15 @@ TEST_F(SaveDataBaseTest, MalformedValuesReadAsAbsent) {
         EXPECT_EQ(DataBase::RecordWord, 1) << c.key;
         EXPECT_EQ(logLinesWith(c.key), 1u) << c.key;
     }
-    store().setString("SAVE_LEVEL_MANAGE", "[]");
-    SaveDataBase::loadLevel(1);
-    EXPECT_EQ(DataBase::BestScore, 0);
+    for (const char* records : {"[]", R"({"LevelList":[{"level":1,"BestScore":1e300,"b_level_clear":true,)"
+                                      R"("b_level_letter":false,"b_level_score":false}]})",
+                                R"({"LevelList":[{"level":1,"BestScore":-2147483649,"b_level_clear":true,)"
+                                R"("b_level_letter":false,"b_level_score":false}]})"}) {
+        store().setString("SAVE_LEVEL_MANAGE", records);
+        DataBase::BestScore = 7;
+        SaveDataBase::loadLevel(1);
+        EXPECT_EQ(DataBase::BestScore, 0) << records;
+    }
 }
 
 TEST_F(SaveDataBaseTest, AMalformedWordBookIsKeptBeforeItIsReplaced) {
