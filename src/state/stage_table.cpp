@@ -1,6 +1,7 @@
 #include "state/stage_table.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "engine/platform/resources.h"
 #include "state/csv_column.h"
@@ -44,7 +45,7 @@ std::optional<int32_t> StageTable::parseInt(std::string_view field) {
 }
 
 Loaded<StageRow> StageTable::row(int32_t level) const {
-    const int line = level + 1;
+    const int line = level >= 0 && level < INT32_MAX ? level + 1 : 0;  // row n is line n + 1
     if (level < 1 || static_cast<size_t>(level) >= rows_.size())
         return ContentError{path_, line, "no row for level " + std::to_string(level)};
     const auto& fields = rows_[static_cast<size_t>(level)];

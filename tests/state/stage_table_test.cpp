@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +83,8 @@ TEST(StageTableRow, ContentErrorsNameFileLineAndFault) {
         {5, "CSV/StageListData line 6: field 5 (hand) is not a number: ''"},
         {6, "CSV/StageListData line 7: no row for level 6"},
         {0, "CSV/StageListData line 1: no row for level 0"},
+        {-3, "CSV/StageListData: no row for level -3"},
+        {INT32_MAX, "CSV/StageListData: no row for level 2147483647"},
     };
     for (const auto& [level, message] : cases) {
         auto row = table.row(level);
