@@ -1,8 +1,10 @@
 // The shipped settings file and what a damaged one falls back to.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
@@ -10,6 +12,26 @@
 #include "support/test_folder.h"
 
 namespace {
+
+// "ca-app-pub-" then 16 digits, the separator, 10 digits: the ad network's id shape.
+bool adIdShape(std::string_view id, char separator) {
+    constexpr std::string_view prefix = "ca-app-pub-";
+    auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    return id.size() == prefix.size() + 27 && id.substr(0, prefix.size()) == prefix &&
+           digits(id.substr(prefix.size(), 16)) && id[prefix.size() + 16] == separator &&
+           digits(id.substr(prefix.size() + 17));
+}
+
+TEST(AdIdShape, TakesOnlyTheNetworksShape) {
+    EXPECT_TRUE(adIdShape("ca-app-pub-1234567890123456~1234567890", '~'));
+    EXPECT_TRUE(adIdShape("ca-app-pub-1234567890123456/1234567890", '/'));
+    for (const char* wrong : {"ca-app-pub-1234567890123456/1234567890", "ca-app-pub-123456789012345~1234567890",
+                              "ca-app-pub-1234567890123456~12345678901", "ca-app-pub-12345678901234x6~1234567890",
+                              "xa-app-pub-1234567890123456~1234567890", ""})
+        EXPECT_FALSE(adIdShape(wrong, '~')) << wrong;
+}
 
 class GameSettingsTest : public ::testing::Test {
 protected:
@@ -30,11 +52,10 @@ TEST_F(GameSettingsTest, ShippedFileHoldsEveryIdInItsShape) {
     EXPECT_FALSE(engine::Log::contains("settings"));
     EXPECT_TRUE(s.adsEnabledInFile);
     EXPECT_TRUE(GameSettings::adsEnabled());
-    EXPECT_TRUE(std::regex_match(s.applicationId, std::regex(R"(ca-app-pub-\d{16}~\d{10})"))) << s.applicationId;
-    const std::regex unit(R"(ca-app-pub-\d{16}/\d{10})");
+    EXPECT_TRUE(adIdShape(s.applicationId, '~')) << s.applicationId;
     for (const AdUnitIds* units : {&s.bannerUnits, &s.interstitialUnits, &s.rewardedUnits}) {
-        EXPECT_TRUE(std::regex_match(units->production, unit)) << units->production;
-        EXPECT_TRUE(std::regex_match(units->test, unit)) << units->test;
+        EXPECT_TRUE(adIdShape(units->production, '/')) << units->production;
+        EXPECT_TRUE(adIdShape(units->test, '/')) << units->test;
         EXPECT_NE(units->production, units->test);
     }
     EXPECT_EQ(s.gamePageUrl.rfind("https://", 0), 0u);
