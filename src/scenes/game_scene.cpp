@@ -9,6 +9,7 @@
 #include "stage/keyboard_play.h"
 
 #include "effects/eigo_button_controller.h"
+#include "effects/nudge.h"
 #include "effects/score_popup.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_presets.h"
@@ -25,6 +26,7 @@
 #include "screens/popup_opener.h"
 #include "screens/popup_opener2.h"
 #include "screens/scene_transition.h"
+#include "stage/board_model.h"
 #include "stage/can_word_controller.h"
 #include "stage/liner.h"
 #include "stage/puzzle_main.h"
@@ -122,8 +124,15 @@ void buildControls(engine::GameObject& canvas, PuzzleMain& stage) {
     scene_kit::label(word.gameObject(), "Text", "", {0, 13}, {600, 140}, 80);
     stage.EigoButton = &word.gameObject();
 
-    scene_kit::button(canvas, "DropBlockButton", "UI/drop_button", {-435, -495}, {180, 180}, [puzzle]() {
-        if (auto* p = puzzle.get()) p->DropBlockButton();
+    engine::Button& drop = scene_kit::button(canvas, "DropBlockButton", "UI/drop_button", {-435, -495}, {180, 180});
+    // A board with no free cell takes no letter: the button shakes its head.
+    engine::Handle<Nudge> shake = &drop.gameObject().addComponent<Nudge>();
+    drop.onClick().add([puzzle, shake]() {
+        auto* p = puzzle.get();
+        if (!p) return;
+        const bool full = p->board() && p->StatusData && p->StatusData->Hand > 0 && !p->board()->dropCell();
+        p->DropBlockButton();
+        if (auto* n = shake.get(); n && full) n->shake();
     });
 
     engine::Image& arrow = scene_kit::picture(canvas, "UnderArrow", "UI/under_arrow", {442, -495}, {150, 180});

@@ -1,6 +1,7 @@
 // The stage's templates: block, mask tile and the two floating texts.
 #include <cstdio>
 
+#include "effects/block_feel.h"
 #include "effects/eigo_word_controller.h"
 #include "effects/score_liner.h"
 #include "engine/audio/audio_clips.h"
@@ -41,6 +42,7 @@ engine::GameObject& buildBlock(engine::Scene& scene) {
     root.addComponent<engine::AudioSource>(engine::AudioClips::get(kTapSound));
     root.addComponent<engine::BoxCollider2D>(engine::Vec2{kColliderSize, kColliderSize});
     root.addComponent<Liner>();
+    root.addComponent<BlockFeel>();
 
     engine::GameObject& letter = root.createChild("Letter");
     letter.transform().setLocalPosition({0, 2, 0});  // the block's face sits 2 units above its centre

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "effects/nudge.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_presets.h"
 #include "engine/audio/audio_source.h"
@@ -96,6 +97,17 @@ void buildLevelButton(engine::GameObject& content, int level) {
     auto& blocker = lockFace.gameObject().addComponent<engine::Button>();
     blocker.setTransition(engine::Selectable::Transition::None);
     decoration(lockFace.gameObject(), "Lock", "UI/lock", {0, 2}, {54, 64});
+    // A press on the lock rocks it and says which clear opens the level.
+    auto& nudge = lockFace.gameObject().addComponent<Nudge>();
+    engine::Image& note = decoration(node, "LockHint", "", {0, 96}, {400, 58}, engine::Color::bytes(0xFF, 0xF8, 0xEA));
+    scene_kit::label(note.gameObject(), "Text", texts::format(TextId::LockedHint, {std::to_string(level - 1)}), {0, 0},
+                     {390, 56}, 26);
+    note.gameObject().setActive(false);
+    nudge.hint = &note.gameObject();
+    engine::Handle<Nudge> rock = &nudge;
+    blocker.onClick().add([rock]() {
+        if (auto* lock = rock.get()) lock->wobble();
+    });
     engine::GameObject& animal = decoration(node, "AnimalObj", "Animals/animal_10", {0, 70}, {70, 70}).gameObject();
 
     auto& state = node.addComponent<LevelController>();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "dictionary/word_rule.h"
+#include "effects/block_feel.h"
 #include "engine/core/engine.h"
 #include "engine/render/color.h"
 #include "stage/puzzle_main.h"
@@ -31,6 +32,7 @@ void PuzzleMain::TapBlockRule(BlockData& block) {
         if (!last || last->X != block.X || last->Y != block.Y) return;
         stage_view::playOwnSound(block.gameObject());
         last->ChangeBlock(false, false);
+        if (auto* feel = last->getComponent<BlockFeel>()) feel->dropBack();
         PuzzleDataList.pop_back();
         // the block's whole text goes: "QU" is one block
         EigoText.resize(EigoText.size() - std::min(EigoText.size(), block.Alphabet.size()));
@@ -44,6 +46,7 @@ void PuzzleMain::TapBlockRule(BlockData& block) {
     stage_view::playOwnSound(block.gameObject());
     PuzzleDataList.emplace_back(&block);
     block.TapBlock();
+    if (auto* feel = block.getComponent<BlockFeel>()) feel->pop();
     EigoText += block.Alphabet;
     showWord();
     if (EigoJudgement()) {

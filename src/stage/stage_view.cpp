@@ -100,8 +100,9 @@ void setButtonColors(engine::GameObject& button, const engine::Color& normal, co
                      const engine::Color& pressed, const engine::Color& disabled) {
     auto* control = button.getComponent<engine::Selectable>();
     if (!control) return;
-    engine::ColorBlock colors = control->colors();  // the selected colour, multiplier and fade stay
+    engine::ColorBlock colors = control->colors();  // the multiplier and fade stay
     colors.normalColor = normal;
+    colors.selectedColor = normal;  // a button just pressed keeps its state's colour
     colors.highlightedColor = highlighted;
     colors.pressedColor = pressed;
     colors.disabledColor = disabled;

@@ -92,8 +92,10 @@ constexpr Entry kEntries[] = {
     {ToMap, "マップへ", "Map"},
     {Close, "とじる", "Close"},
     {Meaning, "単語の意味", "Meaning"},
-    {HowToPlayRule, "文字をタップして英単語を作ろう。\r\nボタンを押すと単語が消えて、\r\nどうぶつが下まで落ちたら救出！",
-     "Tap letters to spell an English word.\r\nPress the word button to break it.\r\nBring every animal down to rescue it!"},
+    {HowToPlayRule,
+     "文字をタップして英単語を作ろう。\r\nボタンを押すと単語が消えて、\r\nどうぶつが下まで落ちたら救出！",
+     "Tap letters to spell an English word.\r\nPress the word button to break it.\r\nBring every animal down to rescue "
+     "it!"},
     {NextPage, "つぎへ", "Next"},
 
     {Back, "もどる", "Back"},
@@ -115,9 +117,17 @@ constexpr Entry kEntries[] = {
     {AdCloseIn, "{0} 秒後に閉じられます", "Close in {0} s"},
 
     {ProgressNotSaved, "進み具合を保存できませんでした", "Progress could not be saved"},
+
+    {LockedHint, "レベル{0}をクリアで開きます", "Clear level {0} to open"},
+    {TapToSkip, "タップで次へ", "Tap to go on"},
+    {LostNoMoves, "手数がなくなりました", "Out of moves"},
+    {LostTimeUp, "時間切れ", "Time is up"},
+    {RescuedCount, "助けた動物 {0}/{1}", "Animals rescued {0}/{1}"},
+    {WordsOfStage, "作った単語", "Words made"},
+    {NoWordsMade, "単語はまだありません", "No words this time"},
 };
 
-constexpr std::size_t kCount = static_cast<std::size_t>(ProgressNotSaved) + 1;
+constexpr std::size_t kCount = static_cast<std::size_t>(NoWordsMade) + 1;
 static_assert(std::size(kEntries) == kCount, "one entry for every text");
 
 constexpr bool inOrder() {

@@ -30,6 +30,8 @@ enum class TextId {
     AdMark, AdBanner, AdMessage, AdRewardIn, AdCloseIn,
     // saving
     ProgressNotSaved,
+    // answers to play: a locked level, a cleared or lost stage
+    LockedHint, TapToSkip, LostNoMoves, LostTimeUp, RescuedCount, WordsOfStage, NoWordsMade,
 };
 
 namespace texts {
