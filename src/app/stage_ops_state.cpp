@@ -10,7 +10,7 @@ namespace {
 
 std::string cellToken(const PuzzleMain& stage, int x, int y) {
     const BlockData* block = stage.PuzzleData(x, y).get();
-    if (!block) return stage.MaskData(x, y) ? "." : "-";
+    if (!block) return stage.PuzzleData.mask(x, y) ? "." : "-";
     std::string token;
     if (block->blockType == BlockType::Animal) {
         token = "@";

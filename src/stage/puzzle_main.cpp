@@ -47,7 +47,7 @@ void PuzzleMain::start() { startStage(); }
 
 bool PuzzleMain::refuseStage(const std::string& why) {
     startError_ = why;
-    board_.reset();
+    PuzzleData.forgetModel();
     GameFlg = GameLoopFlg::PlayEnd;  // nothing runs
     engine::Log::error("stage " + std::to_string(DataBase::playLevel) + " cannot start: " + why);
     // The player is told in their language and given the way back; the reason stays in the log.
@@ -77,7 +77,7 @@ bool PuzzleMain::startStage() {
                                                    row->time, &engine());
         stageMaker(StageLayout::pathFor(DataBase::playLevel));
     }
-    if (!board_) return false;
+    if (!PuzzleData.ready()) return false;
 
     StatusData->StatusUpdate();
     ActiveBlockHeight = rowLength - DefaultBlockHeight;
@@ -200,23 +200,22 @@ void PuzzleMain::stageMakerFromText(const std::string& text, const std::string& 
         refuseStage(model.error().text());
         return;
     }
-    board_ = std::move(model.value());
+    PuzzleData = StageBoard(std::move(model.value()));
+    const BoardModel& board = *PuzzleData.model();
 
     textMessage = layout->lines();
     columnLength = layout->columnLength();
     rowLength = layout->rowLength();
     DefaultBlockHeight = std::min(rowLength, 7);
     stageData = Grid<std::string>(columnLength, rowLength);
-    MaskData = Grid<engine::ObjectHandle>(columnLength, rowLength + BoardModel::kSpareMaskRows);
-    PuzzleData = Grid<engine::Handle<BlockData>>(columnLength, rowLength);
     textWords = Grid<std::string>(rowLength, columnLength);
     for (int r = 0; r < rowLength; ++r)
         for (int x = 0; x < columnLength; ++x) textWords(r, x) = layout->cell(r, x);
     for (int x = 0; x < columnLength; ++x)
         for (int y = 0; y < rowLength; ++y) {
-            const BoardCell& c = board_->cell(x, y);
+            const BoardCell& c = board.cell(x, y);
             stageData(x, y) = c.isAnimal()   ? "neko" + std::to_string(c.slot)
-                              : c.isLetter() ? board_->text(c)
+                              : c.isLetter() ? board.text(c)
                                              : std::string();
         }
 
@@ -228,7 +227,7 @@ void PuzzleMain::stageMakerFromText(const std::string& text, const std::string& 
     StatusData->AnimalTypeOK2 = static_cast<AnimalType>(kinds[1]);
     StatusData->AnimalTypeOK3 = static_cast<AnimalType>(kinds[2]);
     buildBlocks(kinds);
-    if (board_) DeathBlockHeight = board_->DeathBlockHeight();
+    if (const BoardModel* built = PuzzleData.model()) DeathBlockHeight = built->DeathBlockHeight();  // unless refused meanwhile
 }
 
 void PuzzleMain::buildMasks() {
@@ -236,17 +235,17 @@ void PuzzleMain::buildMasks() {
     bool first = true;
     for (int x = 0; x < columnLength; ++x)
         for (int y = 0; y < rowLength; ++y) {
-            if (!board_->hasMask(x, y)) continue;
+            if (!PuzzleData.model()->hasMask(x, y)) continue;
             engine::GameObject* mask = engine().instantiate(tpl, puzzleTransform.get(), CellPosition(x, y));
             if (!mask) return;  // no template: logged by the engine
             if (first) maskScale_ = mask->transform().localScale();
             first = false;
             mask->setName("Mask");
-            MaskData(x, y) = mask;
+            PuzzleData.placeMask(x, y, *mask);
         }
 }
 
-BlockData* PuzzleMain::makeBlock(int x, int y, engine::Vec3 position) {
+BlockData* PuzzleMain::makeBlock(engine::Vec3 position) {
     engine::GameObject* object =
         engine().instantiate(templateFor(blockTemplate, "Block"), puzzleTransform.get(), position);
     BlockData* block = object ? object->getComponent<BlockData>() : nullptr;
@@ -254,7 +253,6 @@ BlockData* PuzzleMain::makeBlock(int x, int y, engine::Vec3 position) {
         if (object) object->destroy();
         return nullptr;
     }
-    PuzzleData(x, y) = block;
     return block;
 }
 
@@ -263,13 +261,14 @@ void PuzzleMain::buildBlocks(const std::array<int32_t, 3>& kinds) {
     bool haveScale = false;
     for (int x = 0; x < columnLength; ++x)
         for (int y = 0; y < rowLength; ++y) {
-            const BoardCell& c = board_->cell(x, y);
+            const BoardCell& c = PuzzleData.model()->cell(x, y);
             if (c.empty()) continue;
-            BlockData* block = makeBlock(x, y, CellPosition(x, y));
+            BlockData* block = makeBlock(CellPosition(x, y));
             if (!block) {
                 refuseStage("the block template makes no block with BlockData");
                 return;
             }
+            PuzzleData.placeBlock(x, y, *block);
             if (!haveScale) {
                 blockScale_ = block->transform().localScale();
                 pictures = block->Sprites;
@@ -284,7 +283,7 @@ void PuzzleMain::buildBlocks(const std::array<int32_t, 3>& kinds) {
                 count += 1;
                 StatusData->AnimalSum += 1;
             } else {
-                block->setup(BlockType::ALPHABET, board_->text(c), false, x, y);
+                block->setup(BlockType::ALPHABET, PuzzleData.model()->text(c), false, x, y);
                 block->gameObject().setName("Block");
             }
         }
@@ -301,7 +300,7 @@ void PuzzleMain::buildBlocks(const std::array<int32_t, 3>& kinds) {
 
 void PuzzleMain::update() {
     engine().time().setTimeScale(DataBase::bGameAdStop ? 0.0f : 1.0f);
-    if (!board_ || !StatusData) return;  // a refused stage runs nothing
+    if (!PuzzleData.ready() || !StatusData) return;  // a refused stage runs nothing
 
     // A paused stage (pause or how-to-play popup, the offer) holds its clock and its board.
     const bool paused = DataBase::bGamePause;

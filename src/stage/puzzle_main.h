@@ -34,6 +34,7 @@
 #include "stage/game_loop_flg.h"
 #include "stage/grid.h"
 #include "stage/ignore_words.h"
+#include "stage/stage_board.h"
 #include "stage/stage_dictionary.h"
 #include "stage/stage_status.h"
 
@@ -52,8 +53,7 @@ public:
     engine::ObjectHandle puzzleTransform;
     engine::Template blockTemplate;
     engine::Template maskTemplate;
-    Grid<engine::Handle<BlockData>> PuzzleData;  // (column, row)
-    Grid<engine::ObjectHandle> MaskData;          // (column, row), rowLength + 20 rows
+    StageBoard PuzzleData;  // the board: its model and its block and mask objects, (column, row)
     Grid<std::string> stageData;                  // (column, row)
     std::vector<std::string> textMessage;
     Grid<std::string> textWords;  // (line, column)
@@ -92,8 +92,8 @@ public:
     engine::Vec3 CellPosition(int x, int y) const;
     // Empty until the stage has started; the content error that refused it otherwise.
     const std::string& startError() const { return startError_; }
-    bool boardReady() const { return board_.has_value(); }
-    const BoardModel* board() const { return board_ ? &*board_ : nullptr; }
+    bool boardReady() const { return PuzzleData.ready(); }
+    const BoardModel* board() const { return PuzzleData.model(); }
 
     // ---- loop ----
     void RemainTimerFunction();
@@ -146,7 +146,8 @@ private:
     void writeStageText();
     void buildMasks();
     void buildBlocks(const std::array<int32_t, 3>& kinds);
-    BlockData* makeBlock(int x, int y, engine::Vec3 position);
+    // A block object under the board, not yet on a cell.
+    BlockData* makeBlock(engine::Vec3 position);
     const engine::Template& templateFor(const engine::Template& field, std::string_view registered) const;
     void playClip(std::string_view path);
     void touchStep();
@@ -156,7 +157,6 @@ private:
     void openPopup(const engine::Template& popup, std::string_view registered);
     void showWord();
 
-    std::optional<BoardModel> board_;
     std::string startError_;
     bool breakStarted_ = false;
     engine::Vec3 blockScale_ = engine::Vec3::one();  // the block template's scale

@@ -52,9 +52,7 @@ void PuzzleMain::SelectEigoDestroy() {
         for (int y = 0; y < rowLength; ++y) {
             BlockData* block = PuzzleData(x, y).get();
             if (!block || !block->EigoFlg) continue;
-            block->gameObject().destroy();
-            PuzzleData(x, y) = {};
-            board_->removeCell(x, y);
+            PuzzleData.remove(x, y);
         }
     CheckBlockSpace();
 }
@@ -98,29 +96,21 @@ bool PuzzleMain::DeathCat() {
             stage_view::setPictureAlpha(block->gameObject(), block->alpha);
             if (block->alpha < 0) {
                 StatusData->AnimalUpdate(block->animalType);
-                block->gameObject().destroy();
-                PuzzleData(x, y) = {};
-                board_->removeCell(x, y);
+                PuzzleData.remove(x, y);
             }
         }
     return handled;
 }
 
 bool PuzzleMain::CheckBlockSpace() {
-    const auto moves = board_->gravityPass();
+    const auto moves = PuzzleData.gravity();
     for (const BoardMove& m : moves) {
-        engine::Handle<BlockData> moved = PuzzleData(m.from.x, m.from.y);
-        PuzzleData(m.to.x, m.to.y) = moved;
-        PuzzleData(m.from.x, m.from.y) = {};
-        BlockData* block = moved.get();
+        BlockData* block = PuzzleData(m.to.x, m.to.y).get();
         if (!block) continue;
-        block->X = m.to.x;
-        block->Y = m.to.y;
         if (Liner* liner = block->liner()) liner->OnStart(CellPosition(m.to.x, m.to.y), m.distance);
         block->transform().setLocalScale(blockScale_);
     }
-    for (const CellPos& p : board_->markRescues())
-        if (BlockData* animal = PuzzleData(p.x, p.y).get()) animal->death = true;
+    PuzzleData.markRescues();
     return !moves.empty();
 }
 
@@ -134,27 +124,21 @@ void PuzzleMain::UndderArrowStep() {
 
 bool PuzzleMain::UndderArrowCheck() {
     if (UnderArrowHeight <= 0) return false;
-    if (!board_->advance()) return false;
+    if (!PuzzleData.advance()) return false;
 
+    // everything on the board has risen one row: each object rises to its new cell
     for (int x = 0; x < columnLength; ++x)
-        for (int y = rowLength - 2; y >= 0; --y) {
-            engine::Handle<BlockData> h = PuzzleData(x, y);
-            BlockData* block = h.get();
+        for (int y = rowLength - 1; y >= 1; --y) {
+            BlockData* block = PuzzleData(x, y).get();
             if (!block) continue;
-            PuzzleData(x, y + 1) = h;
-            PuzzleData(x, y) = {};
-            block->Y = y + 1;
-            if (Liner* liner = block->liner()) liner->OnUpper(CellPosition(x, y + 1), 1);
+            if (Liner* liner = block->liner()) liner->OnUpper(CellPosition(x, y), 1);
             block->transform().setLocalScale(blockScale_);
         }
     for (int x = 0; x < columnLength; ++x)
-        for (int y = MaskData.height() - 2; y >= 0; --y) {  // the top spare row is never reached (27 rows at most)
-            engine::ObjectHandle h = MaskData(x, y);
-            engine::GameObject* mask = h.get();
+        for (int y = PuzzleData.maskHeight() - 1; y >= 1; --y) {
+            engine::GameObject* mask = PuzzleData.mask(x, y).get();
             if (!mask) continue;
-            MaskData(x, y + 1) = h;
-            MaskData(x, y) = {};
-            if (Liner* liner = mask->getComponent<Liner>()) liner->OnUpper(CellPosition(x, y + 1), 1);
+            if (Liner* liner = mask->getComponent<Liner>()) liner->OnUpper(CellPosition(x, y), 1);
             mask->transform().setLocalScale(maskScale_);
         }
 
@@ -171,16 +155,16 @@ bool PuzzleMain::UndderArrowCheck() {
 // ---- drop -----------------------------------------------------------------------
 
 void PuzzleMain::DropBlockButton() {
-    if (!board_ || !StatusData || StatusData->Hand <= 0) return;
-    const auto cell = board_->dropCell();
+    if (!PuzzleData.ready() || !StatusData || StatusData->Hand <= 0) return;
+    const auto cell = PuzzleData.model()->dropCell();
     if (!cell) return;
     const std::string letter = RandomMake::alphabet(engine().random());
-    board_->setCell(cell->x, cell->y, BoardCell::Letter(letter[0]));
 
     const engine::Vec3 target = CellPosition(cell->x, cell->y);
     const engine::Vec3 spawn{target.x, static_cast<float>(BlockGroundHeight + BlockSize * DefaultBlockHeight), 0};
-    BlockData* block = makeBlock(cell->x, cell->y, spawn);
+    BlockData* block = makeBlock(spawn);
     if (!block) return;
+    PuzzleData.addBlock(cell->x, cell->y, BoardCell::Letter(letter[0]), *block);
     block->setup(BlockType::ALPHABET, letter, false, cell->x, cell->y);
     block->gameObject().setName("Block");
     if (Liner* liner = block->liner()) liner->OnUpper(target, rowLength - cell->y + 1);
@@ -194,8 +178,8 @@ void PuzzleMain::DropBlockButton() {
 void PuzzleMain::CheckPotentialPuzzle() {
     can_alphabet.fill(0);
     BlockLetters blocks;
-    if (board_) {
-        blocks = board_->blockLetters();
+    if (const BoardModel* model = PuzzleData.model()) {
+        blocks = model->blockLetters();
         std::copy(blocks.letters.begin(), blocks.letters.end(), can_alphabet.begin());
     }
     for (int i = 0; i < 26; ++i)

@@ -3,13 +3,68 @@
 #include "engine/core/test_clock.h"
 #include "stage/animal_kinds.h"
 #include "stage/liner.h"
+#include "screens/popup.h"
 #include "stage_fixture.h"
 #include "state/data_base.h"
 
 namespace stage_test {
 namespace {
 
-class StageBoardTest : public StageFixture {};
+class StageBoardTest : public StageFixture {
+protected:
+    // Where the rules' model and the objects on the board disagree, or "" when they agree.
+    std::string disagreement() {
+        const StageBoard& board = stage().PuzzleData;
+        const BoardModel* model = board.model();
+        if (!model) return "no model";
+        for (int x = 0; x < board.width(); ++x) {
+            for (int y = 0; y < board.height(); ++y) {
+                const BoardCell& c = model->cell(x, y);
+                const BlockData* b = board(x, y).get();
+                const std::string at = " at " + std::to_string(x) + "," + std::to_string(y);
+                if (c.empty() != (b == nullptr)) return (b ? "a block on an empty cell" : "a cell without block") + at;
+                if (!b) continue;
+                if (b->X != x || b->Y != y) return "a block that thinks it is elsewhere" + at;
+                if (c.isAnimal() != (b->blockType == BlockType::Animal)) return "an animal mixed up with a letter" + at;
+                if (c.isLetter() && model->text(c) != b->Alphabet) return "another letter" + at;
+            }
+            for (int y = 0; y < board.maskHeight(); ++y)
+                if (model->hasMask(x, y) != (board.mask(x, y).get() != nullptr))
+                    return "a mask out of step at " + std::to_string(x) + "," + std::to_string(y);
+        }
+        return "";
+    }
+    // Steps until pred holds, checking the board after every frame.
+    void stepChecking(const std::function<bool()>& pred) {
+        ASSERT_TRUE(stepUntil([&] {
+            EXPECT_EQ(disagreement(), "") << "frame " << engine.time().frameCount();
+            return pred();
+        }));
+    }
+};
+
+TEST_F(StageBoardTest, ModelAndObjectsStayInStepThroughBreakFallRiseDropAndRescue) {
+    load(1);
+    EXPECT_EQ(disagreement(), "");
+    releaseTouch();
+    find("HowToPlayPopup(Clone)")->getComponent<Brisel::Popup>()->Close();
+    stepChecking([&] { return find("HowToPlayPopup(Clone)") == nullptr; });
+
+    tapCells({{0, 7}, {1, 7}, {2, 7}});  // CAT: the cat falls, the board rises once
+    pressWord();
+    closeTranslation();
+    stepChecking([&] { return stage().GameFlg == GameLoopFlg::PlayNow; });
+    ASSERT_EQ(stage().UnderArrowHeight, 0) << "the board has risen";
+
+    stage().DropBlockButton();
+    EXPECT_EQ(disagreement(), "");
+    stepChecking([&] { return stage().GameFlg == GameLoopFlg::PlayNow; });
+
+    tapCells({{0, 1}, {1, 1}, {2, 1}});  // DOG: the cat reaches the rescue row and fades
+    pressWord();
+    closeTranslation();
+    stepChecking([&] { return status().AnimalSum == 0; });
+}
 
 TEST_F(StageBoardTest, BreakTakesOneBlockEveryFifthOfASecondThenCleansUp) {
     load(4);
