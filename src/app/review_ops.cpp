@@ -8,6 +8,7 @@
 #include "state/review_schedule.h"
 #include "state/review_session.h"
 #include "state/save_data_base.h"
+#include "state/well_known_names.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ Json reviewStartOp(const Json& command, engine::Engine& engine) {
     auto stage = ReviewSession::make(seed);
     if (!stage) return Json{{"started", false}, {"due", ReviewSchedule::due(ReviewSchedule::today()).size()}};
     ReviewSession::begin(std::move(*stage));
-    engine.scenes().loadScene("GameScenePortrait");
+    engine.scenes().loadScene(names::kGameScene);
     engine.step();
     engine.step();
     const ReviewStage* review = ReviewSession::current();
