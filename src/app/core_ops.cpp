@@ -1,10 +1,13 @@
 #include "app/core_ops.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/data_base_json.h"
 #include "dictionary/dictionary_queries.h"
 #include "engine/core/engine.h"
+#include "engine/platform/system_browser.h"
 #include "engine/store/prefs.h"
 
 namespace {
@@ -77,12 +80,25 @@ Json lookupOp(const Json& command) {
     return Json{{"rows", rows}};
 }
 
+std::vector<std::string>& openedAddresses() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
 }  // namespace
+
+void recordBrowserOpens() {
+    engine::SystemBrowser::setOpener([](const std::string& url) {
+        openedAddresses().push_back(url);
+        return true;
+    });
+}
 
 void addCoreOps(ScriptRunner& runner, engine::Engine& engine) {
     runner.add("step", [&engine](const Json& c) { return stepOp(c, engine); });
     runner.add("prefs", [](const Json&) { return prefsOp(); });
     runner.add("db", [](const Json&) { return dataBaseJson(); });
+    runner.add("browser", [](const Json&) { return Json{{"opened", openedAddresses()}}; });
     runner.add("lookup", [](const Json& c) {
         try {
             return lookupOp(c);

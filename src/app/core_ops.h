@@ -8,3 +8,8 @@ class Engine;
 }
 
 void addCoreOps(ScriptRunner& runner, engine::Engine& engine);
+
+// A scripted run opens nothing on the system: every address the game hands to
+// the browser (share, privacy policy) is kept instead, and {"op":"browser"}
+// answers {"opened": [addresses, oldest first]}.
+void recordBrowserOpens();

@@ -66,6 +66,7 @@ int exportWordBook(const std::string& file) {
 }
 
 int run(const CommandLine& options, engine::Engine& engine) {
+    if (options.screenshot || options.headless) recordBrowserOpens();
     if (options.screenshot) {
         // Pointer positions of the script are pixels of the picture.
         engine::SystemScreen::setSize({float(kScreenshotWidth), float(kScreenshotHeight)});
