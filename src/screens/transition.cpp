@@ -52,9 +52,11 @@ void Transition::StartFade(const std::string& level, float duration, engine::Col
 }
 
 engine::GameObject& Transition::makeOverlay(engine::GameObject& canvas, engine::Color color) {
-    engine::GameObject& overlay = engine().createObject("", &canvas);
+    engine::GameObject& overlay = engine().createObject("TransitionOverlay", &canvas);
     auto& image = overlay.addComponent<engine::Image>(engine::Sprite::solid(color));
-    image.setRaycastTarget(false);
+    // Until the new scene is loaded the overlay takes every press: the buttons of
+    // the scene that is leaving take none (a Next during the fade to the map).
+    image.setRaycastTarget(true);
     image.setAlpha(0);
     overlay.transform().setLocalScale(engine::Vec3::one());
     // Stretched over the canvas: the whole screen, whatever its shape.
@@ -90,6 +92,8 @@ engine::Task Transition::RunFade(std::string level, float duration, engine::Colo
 
     // Queued to the end of this frame; the canvas, and this task with it, stay.
     engine().scenes().loadScene(level);
+    if (engine::GameObject* overlay = m_overlay.get())
+        if (auto* image = overlay->getComponent<engine::Image>()) image->setRaycastTarget(false);
 
     t = 0;
     while (t < half) {

@@ -71,11 +71,10 @@ TEST_P(PressGuardDoubleTap, StartsOneFadeOnly) {
 
     RunResult r = folder.run(s);
     ASSERT_EQ(r.errors({overlay}), "");
-    EXPECT_EQ(r[second]["hit"], GetParam().button) << "the second tap reached the button too";
+    EXPECT_EQ(r[second]["hit"], "TransitionOverlay") << "the fade takes the second tap, not the leaving button";
     EXPECT_TRUE(r[overlay].contains("error")) << "no fade is left running: " << r[overlay].dump();
     EXPECT_EQ(r[arrived]["scene"], GetParam().target);
     EXPECT_EQ(r[later]["scene"], GetParam().target);
-    EXPECT_NE(r.log.find("a scene change is already running"), std::string::npos) << "the second tap was refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(SceneButtons, PressGuardDoubleTap,

@@ -204,5 +204,29 @@ TEST_F(ResultsWinTest, BackButtonsFadeToTheLevelSelect) {
     }
 }
 
+// The fade to the map leaves the popup on screen for half a second; its
+// buttons take no press then (Next would reload the stage under the map).
+TEST_F(ResultsWinTest, ButtonsOfALeavingSceneTakeNoPress) {
+    begin(4);
+    stage().WinPopup();
+    opened();
+    engine::GameObject* next = find("NextButton");
+    ASSERT_NE(next, nullptr);
+    const auto corners = next->getComponent<engine::RectTransform>()->worldCorners();
+    const engine::Vec2 pixel =
+        engine::Canvas::rootCanvasOf(*next)->canvasToScreen((corners[0] + corners[2]) * 0.5f);
+    click("BackButton");
+    step(8);
+    engine.input().injectPress(pixel.x, pixel.y);
+    step();
+    engine.input().injectRelease(pixel.x, pixel.y);
+    step();
+    ASSERT_TRUE(stepUntil([&] { return engine.scenes().activeScene().name() == "LevelScenePortrait"; }, 2));
+    step(64);
+    EXPECT_EQ(engine.scenes().activeScene().name(), "LevelScenePortrait") << "Next reloaded the stage";
+    EXPECT_EQ(find("GameRoot"), nullptr);
+    EXPECT_EQ(DataBase::playLevel, 4) << "Next went on to the following level";
+}
+
 }  // namespace
 }  // namespace stage_test
