@@ -33,6 +33,7 @@ TEST(DerivedMeaning, PutsARelatedWordsGlossInThisWordsPartOfSpeech) {
         {"変える", P::Verb, P::Adjective, "alterable", "変えることができる"},
         {"変える", P::Verb, P::Adjective, "altered", ""},
         {"適切な", P::Adjective, P::Adverb, "aptly", "適切に"},
+        {"互い違い", P::Adjective, P::Adverb, "alternately", ""},  // a noun, though it ends in い
         {"ハッピー", P::Adjective, P::Verb, "happify", ""},
         {"見る", P::Verb, P::Verb, "behold", "見る"},  // a synonym
     };

@@ -343,9 +343,11 @@ TEST(DictionaryBuilder, GlossesTakeTheFormOfTheirPartOfSpeech) {
     for (const char* line : {"立ち聞き [たちぎき] /(n,vs) eavesdropping/", "軽率 [けいそつ] /(adj-na,n) rashness/",
                              "ずばずば /(adv,on-mim) straightforwardly/bluntly/"})
         s.edict.push_back(*EdictReader::parseLine(line));
-    s.glossary = {{"straightforward", "〈形〉率直な、簡単な"}};
-    s.wordNet.addIndex(PartOfSpeech::Adverb, "straightforwardly r 1 1 \\ 1 0 0\nsemantically r 1 0 1 0 0\n");
-    s.realWords.add("straightforwardly\nsemantically\n", 35);
+    s.freeDict.push_back(entry("fluently", "adv", {{"ぺらぺら"}}));
+    s.glossary = {{"straightforward", "〈形〉率直な、簡単な"}, {"fluent", "〈形〉流ちょうな"}};
+    s.wordNet.addIndex(PartOfSpeech::Adverb,
+                       "straightforwardly r 1 1 \\ 1 0 0\nsemantically r 1 0 1 0 0\nfluently r 1 0 1 0 0\n");
+    s.realWords.add("straightforwardly\nsemantically\nfluently\n", 35);
     auto byWord = meanings(DictionaryBuilder(s).build());
     const std::map<std::string, std::string> expected{
         {"eavesdrop", "〈動〉立ち聞きする"},      // EDICT: the noun takes suru
@@ -353,6 +355,7 @@ TEST(DictionaryBuilder, GlossesTakeTheFormOfTheirPartOfSpeech) {
         {"semantically", "〈副〉意味的に"},
         {"sneeze", "〈動〉くしゃみ"},            // nothing tells that it takes suru: left as it is
         {"straightforwardly", "〈副〉率直に、簡単に"},  // the glossary's adjective, not ずばずば
+        {"fluently", "〈副〉流ちょうに"},  // ... and not FreeDict's ぺらぺら
     };
     for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
 }

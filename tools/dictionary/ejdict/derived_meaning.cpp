@@ -39,7 +39,9 @@ std::optional<std::string> DerivedMeaning::adverbOf(const std::string& adjective
     if (chars.empty() || std::all_of(chars.begin(), chars.end(), TextEncoding::isKatakana)) return std::nullopt;
     char32_t last = chars.back();
     if (last == U'な') return drop(adjective, "な") + "に";
-    if (last == U'い') return drop(adjective, "い") + "く";
+    // 互い違い and 間違い end like adjectives but are nouns
+    if (last == U'い' && !TextTools::endsWith(adjective, "違い")) return drop(adjective, "い") + "く";
+    if (last == U'い') return std::nullopt;
     if (TextEncoding::isHiragana(last) || TextEncoding::isKatakana(last)) return std::nullopt;
     return adjective + "に";
 }

@@ -378,9 +378,10 @@ void DictionaryBuilder::collectAdverbs() {
     for (const auto& [word, size] : sources_.realWords.all()) {
         if (!TextTools::isLowerAscii(word) || notes_.count(word) || !sources_.wordNet.has(word, PartOfSpeech::Adverb))
             continue;
-        // EDICT alone glosses some adverbs with sound words (straightforwardly:
-        // ずばずば): our glossary's adjective gives a plainer one (率直に)
-        bool weak = own_.count(word) && !curated_.count(word) && !freeDictParts_.count(word);
+        // the dictionaries gloss some adverbs with sound words or bare nouns
+        // (straightforwardly: ずばずば, justly: 公正): our glossary's adjective
+        // gives the plain adverb (率直に, 公正に)
+        bool weak = own_.count(word) && !curated_.count(word);
         if (own_.count(word) && !weak) continue;
         for (const auto& base : Inflector::adverbBases(word)) {
             if (!own_.count(base) || (weak && !curated_.count(base))) continue;
