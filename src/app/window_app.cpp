@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/input/sdl_input.h"
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/safe_area_insets.h"
 #include "engine/platform/system_screen.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/letterbox.h"
@@ -114,7 +115,9 @@ void layout(const Window& w, engine::SdlRenderDevice& device, engine::PointerMap
     SDL_RenderSetViewport(w.renderer, &viewport);
     device.setSize(box.size());
     engine::SystemScreen::setSize(box.size());
-    map = {{static_cast<float>(ww), static_cast<float>(wh)}, drawable, box};
+    const engine::Vec2 window{static_cast<float>(ww), static_cast<float>(wh)};
+    engine::SystemScreen::setSafeArea(engine::safeAreaOfPicture(engine::windowSafeAreaInsets(), window, drawable, box));
+    map = {window, drawable, box};
 }
 
 int refreshRate(SDL_Window* window) {

@@ -75,6 +75,14 @@ TEST_F(InputMappingTest, FirstFingerIsThePointerAndTouchMiceAreSkipped) {
     EXPECT_TRUE(input.feed(e.input(), finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f), kMap));
 }
 
+// SDL's renderer reports touches in fractions of its viewport, the letterboxed
+// picture: a quarter across is a quarter of the picture, bars left out.
+TEST_F(InputMappingTest, FingerPositionsAreFractionsOfThePicture) {
+    input.feed(e.input(), finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f), kMap);
+    e.step();
+    EXPECT_EQ(e.input().position(), (engine::Vec2{270, 1440}));
+}
+
 TEST_F(InputMappingTest, LettersAndEditingKeysGoToTheKeyboardQueue) {
     for (SDL_Keycode k : {SDLK_c, SDLK_a, SDLK_t, SDLK_BACKSPACE, SDLK_RETURN, SDLK_ESCAPE}) input.feed(e.input(), key(k), kMap);
     EXPECT_FALSE(input.feed(e.input(), key(SDLK_a, true), kMap));  // key repeat

@@ -18,8 +18,9 @@ export function chromiumPath() {
   return process.env.PELLUME_CHROMIUM || '/usr/bin/chromium';
 }
 
-// A browser with a profile of its own, removed when it closes.
-export async function launch() {
+// A browser with a profile of its own, removed when it closes; `language`
+// is the browser's language ("ja-JP"), English when not given.
+export async function launch({ language = 'en-US' } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'pellume-chromium-'));
   const args = [
     '--headless=new',
@@ -32,6 +33,8 @@ export async function launch() {
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
     '--autoplay-policy=user-gesture-required',
+    `--lang=${language}`,
+    `--accept-lang=${language}`,
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
@@ -75,7 +78,7 @@ export class Game {
   async pageState() {
     return this.page.evaluate(() => {
       const p = window.Module && window.Module.pellumePage;
-      return p ? { frames: p.frames, firstFrameMs: p.firstFrameMs, unpacked: p.unpacked, saves: p.saves,
+      return p ? { frames: p.frames, firstFrameMs: p.firstFrameMs, folderReadMs: p.folderReadMs, mainMs: p.mainMs, unpacked: p.unpacked, saves: p.saves,
                    saveErrors: p.saveErrors, saved: p.saved() } : null;
     });
   }
@@ -137,12 +140,18 @@ export class Game {
   }
 
   // Waits until a tap at the object's centre would land on it, then taps it.
+  // `settle`: game seconds to let pass once it does (a popup growing open).
   async tap(name, { settle = 0 } = {}) {
-    const where = await this.until(`${name} to take taps`, async () => {
-      const w = await this.command({ op: 'where', object: name });
-      return w.hit === name ? w : null;
-    });
-    if (settle) await this.gameSeconds(settle);
+    const onTop = () =>
+      this.until(`${name} to take taps`, async () => {
+        const w = await this.command({ op: 'where', object: name });
+        return w.hit === name ? w : null;
+      });
+    let where = await onTop();
+    if (settle) {
+      await this.gameSeconds(settle);
+      where = await onTop();
+    }
     await this.touch(where);
   }
 

@@ -34,8 +34,9 @@ bool SdlInput::feed(Input& input, const SDL_Event& e, const PointerMap& map) {
             const std::int64_t id = e.tfinger.fingerId;
             if (e.type == SDL_FINGERDOWN && !finger_) finger_ = id;
             if (finger_ != id) return false;
-            // Touch positions are fractions of the window.
-            const Vec2 p = map.toScreen({e.tfinger.x * map.windowSize.x, e.tfinger.y * map.windowSize.y});
+            // SDL's renderer hands touch positions on as fractions of its
+            // viewport: the letterboxed picture, not the window.
+            const Vec2 p{e.tfinger.x * map.letterbox.w, e.tfinger.y * map.letterbox.h};
             if (e.type == SDL_FINGERDOWN) input.injectPress(p.x, p.y);
             else if (e.type == SDL_FINGERMOTION) input.injectMove(p.x, p.y);
             else {

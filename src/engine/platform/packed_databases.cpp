@@ -91,25 +91,34 @@ bool PackedDatabases::make(const fs::path& sqlFile, const fs::path& target, std:
     return true;
 }
 
-std::vector<fs::path> PackedDatabases::unpack(const std::vector<fs::path>& roots, const fs::path& folder) {
-    std::vector<fs::path> made;
+std::vector<fs::path> PackedDatabases::find(const std::vector<fs::path>& roots) {
+    std::vector<fs::path> found;
     std::set<std::string> seen;
     for (const auto& root : roots) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(root, ec)) {
             const std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file(ec) || !isPackedName(name) || !seen.insert(name).second) continue;
-            const fs::path target = folder / name.substr(0, name.size() - std::string(kSuffix).size());
-            const auto sql = readWhole(entry.path());
-            const auto kept = readWhole(sourceFileOf(target));
-            if (sql && kept && *kept == hashOf(*sql) && fs::is_regular_file(target, ec)) continue;
-            std::string error;
-            if (make(entry.path(), target, error)) {
-                Log::info("made " + target.string() + " from " + entry.path().string());
-                made.push_back(target);
-            } else {
-                Log::error("cannot make " + target.string() + " from " + entry.path().string() + ": " + error);
-            }
+            if (entry.is_regular_file(ec) && isPackedName(name) && seen.insert(name).second) found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+std::vector<fs::path> PackedDatabases::unpack(const std::vector<fs::path>& roots, const fs::path& folder) {
+    std::vector<fs::path> made;
+    for (const auto& sqlFile : find(roots)) {
+        const std::string name = sqlFile.filename().string();
+        const fs::path target = folder / name.substr(0, name.size() - std::string(kSuffix).size());
+        const auto sql = readWhole(sqlFile);
+        const auto kept = readWhole(sourceFileOf(target));
+        std::error_code ec;
+        if (sql && kept && *kept == hashOf(*sql) && fs::is_regular_file(target, ec)) continue;
+        std::string error;
+        if (make(sqlFile, target, error)) {
+            Log::info("made " + target.string() + " from " + sqlFile.string());
+            made.push_back(target);
+        } else {
+            Log::error("cannot make " + target.string() + " from " + sqlFile.string() + ": " + error);
         }
     }
     return made;

@@ -15,7 +15,9 @@ public:
     static constexpr const char* kSuffix = ".sql";
     static constexpr const char* kSourceSuffix = ".source";
 
-    // Every "*.sqlite3.sql" directly in the roots (the first of a name wins),
+    // The "*.sqlite3.sql" files directly in the roots (the first of a name wins).
+    static std::vector<std::filesystem::path> find(const std::vector<std::filesystem::path>& roots);
+    // Every one of them
     // made into the folder where missing or out of date; the files made.
     static std::vector<std::filesystem::path> unpack(const std::vector<std::filesystem::path>& roots,
                                                      const std::filesystem::path& folder);

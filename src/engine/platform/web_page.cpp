@@ -18,7 +18,9 @@ void WebPage::frameShown() {
     static int frames = 0;
     ++frames;
     pellume_page_frame(frames);
-    if (frames == 2) {
+    static bool unpacked = false;
+    if (frames >= 2 && !unpacked && !PackedDatabases::find(Resources::roots()).empty()) {
+        unpacked = true;
         const auto made = PackedDatabases::unpack(Resources::roots(), DataFolders::writable());
         if (!made.empty()) saveDataFolder();
         pellume_page_unpacked(static_cast<int>(made.size()));

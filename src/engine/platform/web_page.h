@@ -7,8 +7,10 @@ namespace engine {
 
 class WebPage {
 public:
-    // After every frame. After the second (the first is on screen by then),
-    // databases shipped as SQL text are made once into the data folder.
+    // After every frame. From the second on (the first is on screen by then),
+    // once the page has brought the databases shipped as SQL text (a package
+    // of their own, fetched after the first frame), they are made into the
+    // data folder where missing or out of date.
     static void frameShown();
     // Copies the data folder to IndexedDB; a call during a copy runs again after it.
     static void saveDataFolder();

@@ -8,6 +8,9 @@ var pellumePage = (Module['pellumePage'] = {
   dataFolder: '/home/web_user/.local/share/pellume',
   frames: 0,
   firstFrameMs: null,
+  // milliseconds from the start of navigation: the data folder read, main() called
+  folderReadMs: null,
+  mainMs: null,
   loaded: false,
   unpacked: null,
   saves: 0,
@@ -50,9 +53,14 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.syncfs(true, function (error) {
     if (error) console.error('pellume: the saved data folder could not be read', error);
     pellumePage.loaded = true;
+    pellumePage.folderReadMs = performance.now();
     removeRunDependency('pellume-data-folder');
   });
 });
+
+Module['onRuntimeInitialized'] = function () {
+  pellumePage.mainMs = performance.now();
+};
 
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') pellumePage.save();
