@@ -29,6 +29,7 @@ export async function launch({ language = 'en-US' } = {}) {
     '--disable-component-update',
     '--disable-sync',
     '--disable-quic',
+    '--disable-dev-shm-usage',
     '--disable-features=Translate,MediaRouter',
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',
