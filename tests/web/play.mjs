@@ -50,9 +50,12 @@ try {
   check(start.unpacked === 1, `first start: the dictionary made in the data folder (${start.unpacked})`);
   await game.scene('HomeScenePortrait');
   await shot(page, '1-home');
+  const audio = () => page.evaluate(() => (window.Module.SDL2 && window.Module.SDL2.audioContext || {}).state);
 
   // ---- level 1 ---------------------------------------------------------------
   await game.tap('StartButton');
+  const unlocked = await game.until('the sound to run after the first tap', async () => (await audio()) === 'running');
+  check(unlocked, 'after the first tap the sound runs'); // headless Chromium may start it before
   await game.scene('LevelScenePortrait');
   const map = await game.command({ op: 'levels' });
   check(map.levels[0].state === 'now' && map.levels[1].state === 'locked', 'first start: level 1 open, level 2 locked');
@@ -72,16 +75,19 @@ try {
 
   for (const [row, word] of [[2, 'CAT'], [1, 'DOG'], [0, 'SUN']]) {
     for (let x = 0; x < 3; x++) {
-      await game.tapCell(x, row);
+      // DOG is typed on the keyboard, the others tapped
+      if (word === 'DOG') await page.keyboard.press(`Key${word[x]}`);
+      else await game.tapCell(x, row);
       // one touch is one press: a second press would take the letter back
       const spelt = await game.until(`letter ${x + 1} of ${word}`, async () => {
         const s = await game.state();
         return s.EigoText && s.EigoText.length === x + 1 ? s.EigoText : null;
       });
-      check(spelt === word.slice(0, x + 1), `one touch, one letter: ${spelt}`);
+      check(spelt === word.slice(0, x + 1), `one ${word === 'DOG' ? 'key' : 'touch'}, one letter: ${spelt}`);
     }
     if (word === 'CAT') await shot(page, '2-cat-spelt');
-    await game.tap('EigoButton');
+    if (word === 'DOG') await page.keyboard.press('Enter');
+    else await game.tap('EigoButton');
     await game.tap('CloseButton', { settle: 0.6 }); // the meaning
     if (word === 'SUN') break; // the last cat is rescued: the stage clears
     await game.until(`the board to settle after ${word}`, async () => {
