@@ -161,6 +161,20 @@ try {
     const [opened] = await jaGame.until('the privacy page to open', () =>
       jaPage.evaluate(() => (window.openedUrls.length ? window.openedUrls : null)));
     check(/^https:\/\//.test(opened[0]) && opened[1] === '_blank', `the privacy link opens in a new tab: ${opened}`);
+    // any window: turned to landscape, the picture keeps its portrait shape between side bars
+    await jaPage.setViewport({ ...phone, width: phone.height, height: phone.width });
+    const turned = await jaGame.until('the picture to fit the turned window', async () => {
+      const w = await jaGame.command({ op: 'where', object: 'StartButton' });
+      return w.screenSize && w.screenSize[0] < w.screenSize[1] && w.screenSize[1] === phone.width * scale ? w : null;
+    });
+    const side = decodePng(await jaPage.screenshot({ path: join(outDir, '7-landscape.png') }));
+    const pictureWidth = Math.round((phone.width * scale * 9) / 16);
+    const barWidth = Math.floor((side.width - pictureWidth) / 2);
+    const leftBar = regionStats(side, 0, 0, barWidth - 2, side.height);
+    const rightBar = regionStats(side, side.width - barWidth + 2, 0, side.width, side.height);
+    const middle = regionStats(side, barWidth + 2, 0, side.width - barWidth - 2, side.height);
+    check(leftBar.blackShare > 0.99 && rightBar.blackShare > 0.99 && middle.blackShare < 0.05,
+      `landscape: ${turned.screenSize.join(' x ')} picture between black side bars`);
     log.push(...jaLog);
   } finally {
     await ja.close();
