@@ -47,6 +47,7 @@ Json entryJson(const WordBookEntry& entry) {
     const WordBookRowContent content = WordBookRowContent::of(word);
     return Json{{"word", content.word},
                 {"date", content.date},
+                {"meaning", content.meaning},
                 {"badge", content.badge},
                 {"word_id", word.item_id},
                 {"array_no", entry.array_no}};
@@ -182,6 +183,12 @@ Json wordBookStateJson(engine::Engine& engine) {
         const auto* toggle = book->UnreadToggle.get();
         state["WordCountText"] = count ? count->text() : std::string();
         state["UnreadToggle"] = toggle && toggle->isOn();
+        state["search"] = book->search();
+        state["sort"] = WordBookFilter::name(book->sort());
+        const auto* exported = book->ExportText.get();
+        state["ExportText"] = exported ? exported->text() : std::string();
+        const auto* empty = book->EmptyBook.get();
+        state["EmptyBook"] = empty && empty->activeSelf();
         Json rows = Json::array();
         for (const WordBookEntry& entry : book->entries()) rows.push_back(entryJson(entry));
         state["rows"] = rows;

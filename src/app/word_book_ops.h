@@ -1,7 +1,9 @@
 #pragma once
 // The automation ops of the word book, answered as JSON:
 //   {"op":"wordbook"}  the word book screen: count, unread switch, the rows in
-//        list order (word, date text, unread mark shown, word_id, array_no) and
+//        list order (word, date text, first meaning, unread mark shown, word_id,
+//        array_no), the search letters, the order ("newest", "most_made", "a_z"),
+//        the export line, whether the empty-book picture shows, and
 //        the open translation popup's texts (also the stage's window)
 //   {"op":"addwords","words":["cat","dog"]}  stores the words in the word book
 //        as a cleared stage would (judged as the stage judges a spelling:

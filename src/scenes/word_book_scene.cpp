@@ -21,6 +21,7 @@
 #include "screens/background_music.h"
 #include "screens/cell_item.h"
 #include "screens/scene_transition.h"
+#include "screens/speak_button.h"
 #include "screens/word_book_controller.h"
 #include "screens/word_book_list.h"
 #include "screens/word_book_row.h"
@@ -79,9 +80,16 @@ engine::GameObject& cell(engine::Scene& scene) {
         if (auto* c = open.get()) c->OpenPopup();
     });
 
-    scene_kit::label(root, "EngWordText", "", {-30, 28}, {780, 90}, 64, kCocoa, engine::TextAnchor::MiddleLeft);
-    scene_kit::label(root, "DateText", "", {-30, -44}, {780, 50}, 32, kDateColor, engine::TextAnchor::MiddleLeft);
-    scene_kit::picture(root, "Badge", "UI/unread_dot", {400, 0}, {48, 48}).setRaycastTarget(false);
+    scene_kit::label(root, "EngWordText", "", {-150, 36}, {600, 84}, 60, kCocoa, engine::TextAnchor::MiddleLeft);
+    scene_kit::label(root, "DateText", "", {250, 36}, {300, 50}, 30, kDateColor, engine::TextAnchor::MiddleRight);
+    scene_kit::label(root, "MeaningText", "", {-80, -42}, {740, 56}, 34, kCocoa, engine::TextAnchor::MiddleLeft);
+    engine::Button& speak = scene_kit::button(root, "SpeakButton", "UI/icon_sound_on", {360, -38}, {84, 84});
+    auto& speaker = speak.gameObject().addComponent<SpeakButton>();
+    engine::Handle<SpeakButton> speakerHandle = &speaker;
+    speak.onClick().add([speakerHandle]() {
+        if (auto* sp = speakerHandle.get()) sp->Speak();
+    });
+    scene_kit::picture(root, "Badge", "UI/unread_dot", {440, 50}, {40, 40}).setRaycastTarget(false);
     return root;
 }
 
@@ -144,10 +152,65 @@ void buildCountRow(engine::GameObject& canvas, WordBookController& book) {
     });
 }
 
+// ---- search, sort and export ----
+
+constexpr float kToolsY = 592;
+constexpr float kKeysY = 454;
+constexpr engine::Color kKeyTint = engine::Color::bytes(0xFF, 0xF8, 0xE7);
+
+// A small button with a caption; `click` gets the controller.
+engine::Button& toolButton(engine::GameObject& canvas, const char* name, Vec2 at, Vec2 size, const std::string& caption,
+                           WordBookController& book, void (*click)(WordBookController&), int fontSize = 36) {
+    engine::Button& b = scene_kit::button(canvas, name, "UI/button", at, size);
+    b.targetGraphic()->setColor(kKeyTint);
+    scene_kit::label(b.gameObject(), "Text", caption, {0, 3}, {size.x - 8, size.y - 8}, fontSize);
+    engine::Handle<WordBookController> controller = &book;
+    b.onClick().add([controller, click]() {
+        if (auto* c = controller.get()) click(*c);
+    });
+    return b;
+}
+
+void buildTools(engine::GameObject& canvas, WordBookController& book) {
+    scene_kit::picture(canvas, "SearchField", "", {-235, kToolsY}, {520, 76}, kKeyTint);
+    book.SearchText = &scene_kit::label(canvas, "SearchText", "", {-235, kToolsY}, {490, 76}, 36, kDateColor,
+                                        engine::TextAnchor::MiddleLeft);
+    engine::Button& sort = toolButton(canvas, "SortButton", {170, kToolsY}, {260, 84}, "", book,
+                                      [](WordBookController& c) { c.NextSort(); });
+    book.SortText = sort.gameObject().findChild("Text")->getComponent<engine::Text>();
+    toolButton(canvas, "ExportButton", {410, kToolsY}, {190, 84}, texts::get(TextId::Export), book,
+               [](WordBookController& c) { c.ExportBook(); });
+    book.ExportText = &scene_kit::label(canvas, "ExportText", "", {0, -915}, {1040, 50}, 28, kCocoa);
+
+    // The on-screen letter row: A to M, N to Z, one key to take a letter back.
+    for (int i = 0; i < 26; ++i) {
+        const char letter = static_cast<char>('A' + i);
+        const Vec2 at{-468 + 72.0f * static_cast<float>(i % 13), kKeysY + (i < 13 ? 37.0f : -37.0f)};
+        engine::Button& key = scene_kit::button(canvas, std::string("Key") + letter, "", at, {66, 72});
+        key.targetGraphic()->setColor(kKeyTint);
+        scene_kit::label(key.gameObject(), "Text", std::string(1, letter), {0, 0}, {66, 72}, 40);
+        engine::Handle<WordBookController> controller = &book;
+        key.onClick().add([controller, letter]() {
+            if (auto* c = controller.get()) c->TypeLetter(letter);
+        });
+    }
+    toolButton(canvas, "KeyBack", {468, kKeysY}, {88, 146}, "⌫", book, [](WordBookController& c) { c.EraseLetter(); }, 44);
+}
+
+// Shown on an empty book: a picture and the way words get there.
+void buildEmptyBook(engine::GameObject& canvas, WordBookController& book) {
+    engine::GameObject& empty = scene_kit::node(canvas, "EmptyBook", {0, -150}, {900, 700});
+    scene_kit::picture(empty, "Picture", "Animals/animal_12", {0, 120}, {320, 320}).setRaycastTarget(false);
+    engine::Text& line = scene_kit::label(empty, "EmptyText", texts::get(TextId::EmptyBook), {0, -140}, {860, 160}, 40);
+    line.setWrap(true);
+    empty.setActive(false);
+    book.EmptyBook = &empty;
+}
+
 // ---- the list ----
 
 void buildList(engine::GameObject& canvas, WordBookController& book) {
-    engine::Image& panel = scene_kit::picture(canvas, "ScrollView", "", {0, -115}, {1010, 1480}, kListPanel);
+    engine::Image& panel = scene_kit::picture(canvas, "ScrollView", "", {0, -270}, {1010, 1250}, kListPanel);
     engine::GameObject& view = panel.gameObject();  // the panel catches drags between the rows
     view.addComponent<engine::RectMask>();
     auto& scroll = view.addComponent<engine::ScrollRect>();
@@ -202,7 +265,9 @@ void buildWordBookScene(engine::Scene& scene) {
     book.cellPrefab = named(e, kCellTemplate);
     buildHeader(canvas);
     buildCountRow(canvas, book);
+    buildTools(canvas, book);
     buildList(canvas, book);
+    buildEmptyBook(canvas, book);
 }
 
 void registerWordBookTemplates(engine::Engine& engine) {

@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "screens/cell_item.h"
+#include "screens/speak_button.h"
 #include "screens/word_book_controller.h"
+#include "screens/word_meanings.h"
 #include "state/data_base.h"
 
 namespace {
@@ -20,7 +22,22 @@ void setChildText(engine::GameObject& row, const char* name, std::string text) {
 }  // namespace
 
 WordBookRowContent WordBookRowContent::of(const Word& word) {
-    return {word.word, WordBookController::dateText(word), word.badge};
+    return {word.word, WordBookController::dateText(word), ellipsised(WordMeanings::first(word.item_id), kMeaningWidth),
+            word.badge};
+}
+
+std::string WordBookRowContent::ellipsised(const std::string& text, size_t width) {
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    size_t used = 0;
+    for (size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const size_t units = bytes >= 3 ? 2 : 1;
+        if (used + units > width - 1 && i + bytes < line.size()) return line.substr(0, i) + "…";
+        used += units;
+        i += bytes;
+    }
+    return line;
 }
 
 void fillWordBookRow(engine::GameObject& row, const Word& word, int32_t array_no) {
@@ -28,6 +45,9 @@ void fillWordBookRow(engine::GameObject& row, const Word& word, int32_t array_no
     WordBookRowContent content = WordBookRowContent::of(word);
     setChildText(row, "EngWordText", std::move(content.word));
     setChildText(row, "DateText", std::move(content.date));
+    setChildText(row, "MeaningText", std::move(content.meaning));
+    if (auto* speaker = row.findChild("SpeakButton"))
+        if (auto* speak = speaker->getComponent<SpeakButton>()) speak->word = word.word;
     if (auto* badge = row.findChild("Badge")) badge->setActive(content.badge);
     if (auto* cell = row.getComponent<CellItem>()) {
         cell->word_id = word.item_id;

@@ -1,8 +1,8 @@
 #pragma once
 // One row of the word book: a recycled cell of the word book's list. When the
 // list binds it to an entry, fillWordBookRow writes that word into it: the
-// children "EngWordText", "DateText" and "Badge" (shown while unread), the
-// row's CellItem, and its name "ItemWord".
+// children "EngWordText", "DateText", "MeaningText", "Badge" (shown while
+// unread) and the speaker "SpeakButton", the row's CellItem, and its name "ItemWord".
 //
 // What a row shows is decided in one place: WordBookRowContent is built from
 // the word alone, the row shows it and the automation seam reports it.
@@ -23,10 +23,14 @@ struct WordBookEntry {
 
 struct WordBookRowContent {
     std::string word;  // "EngWordText"
-    std::string date;  // "DateText": "Date:" + savetime + " Count:" + count
+    std::string date;     // "DateText": "3回・12/25" / "3 times · Dec 25"
+    std::string meaning;  // "MeaningText": the first meaning, one line, cut with "…"
     bool badge = false;
 
     static WordBookRowContent of(const Word& word);
+    // text cut to `width` units (a wide character counts 2) with "…" at its end when longer.
+    static std::string ellipsised(const std::string& text, size_t width);
+    static constexpr size_t kMeaningWidth = 40;
 };
 
 // Fills the row from the word; array_no is the word's index in DataBase::WordDataList.

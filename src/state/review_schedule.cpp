@@ -88,6 +88,16 @@ std::string ReviewSchedule::addDays(std::string_view day, int days) {
     return formatDay(*parsed + std::chrono::days(days));
 }
 
+std::string ReviewSchedule::shortDay(std::string_view day, bool japanese) {
+    auto parsed = parseDay(day);
+    if (!parsed) return std::string(day);
+    std::chrono::year_month_day ymd(*parsed);
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const unsigned m = unsigned(ymd.month()), d = unsigned(ymd.day());
+    return japanese ? std::to_string(m) + "/" + std::to_string(d) : std::string(kMonths[m - 1]) + " " + std::to_string(d);
+}
+
 std::string ReviewSchedule::today() { return SaveDataBase::formatSaveTime(SaveDataBase::now()).substr(0, 10); }
 
 // ---- stored list ----------------------------------------------------------------

@@ -45,6 +45,8 @@ public:
     static std::optional<std::chrono::sys_days> parseDay(std::string_view text);
     static std::string formatDay(std::chrono::sys_days day);
     static std::string addDays(std::string_view day, int days);
+    // The day of a date or time stamp, short: "12/25" (Japanese) or "Dec 25".
+    static std::string shortDay(std::string_view day, bool japanese);
     // Today in local time, from the word book's clock.
     static std::string today();
 

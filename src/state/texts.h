@@ -23,7 +23,8 @@ enum class TextId {
     OfferQuestion, OfferMoves, OfferMovesAndTime, Yes, No, Pause, Resume, RetryStage, Map, ToMap, Close,
     Meaning, HowToPlayRule, NextPage,
     // the word book
-    Back, WordCount, UnreadOnly, WordDate,
+    Back, WordCount, UnreadOnly, WordDate, WordDateOnce, SearchHint, SortNewest, SortMostMade, SortAToZ, Export,
+    Exported, ExportFailed, EmptyBook,
     // reviews of the word book
     ReviewTitle, ReviewPrompt, ReviewButton, ReviewResultTitle, ReviewFound, ReviewNext,
     // ads

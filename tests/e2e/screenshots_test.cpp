@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"LosePopup", losePopup, true, {80, 400, 100, 110}, kCard},
                       Screen{"OutOfMovesPopup", outOfMoves, true, {80, 320, 100, 60}, kCard},
                       Screen{"PausePopup", pausePopup, false, {80, 665, 380, 40}, kCard},
-                      Screen{"WordBook", wordBook, false, {30, 680, 480, 200}, kListPanel},
+                      Screen{"WordBook", wordBook, false, {30, 820, 480, 90}, kListPanel},
                       Screen{"WordBookTranslation", wordBookTranslation, false, {115, 470, 300, 100}, kCard},
                       Screen{"SettingsPopup", settingsPopup, false, {70, 690, 95, 25}, kCard},
                       Screen{"HowToPlayPage1", howToPlayPage1, false, {42, 320, 30, 260}, kCard},

@@ -89,11 +89,10 @@ TEST_F(WordBookFlow, ListsNewWordsFirstAndOpeningOneClearsItsMarkForGood) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(rows[i]["badge"]) << listed[i] << " is unread";
         const std::string date = rows[i]["date"];
-        EXPECT_EQ(date.rfind("Date:", 0), 0u) << date;
-        EXPECT_EQ(date.substr(date.size() - 8), " Count:1") << date;
+        EXPECT_EQ(date.rfind("1 time · ", 0), 0u) << date;
     }
     EXPECT_EQ(rows[3]["word"], "apple") << "the oldest word comes last";
-    EXPECT_EQ(rows[3]["date"], "Date:2001/02/03 04:05 Count:2");
+    EXPECT_EQ(rows[3]["date"], "2 times · Feb 3");
     EXPECT_FALSE(rows[3]["badge"]);
 
     // The tap on the top row opens that word.

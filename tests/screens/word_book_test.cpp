@@ -18,6 +18,7 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/system_screen.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -190,10 +191,10 @@ TEST_F(WordBookTest, ListsEveryWordNewestFirstWithDateCountAndUnreadMark) {
     show();
     EXPECT_EQ(countText(), "4");
     const std::vector<Row> expected = {
-        {"apple", "Date:2024/05/03 09:05 Count:1", true, 0},
-        {"book", "Date:2024/05/02 18:40 Count:4", false, 1},
-        {"cat", "Date:2024/05/01 07:00 Count:2", true, 2},
-        {"dog", "Date:2024/04/30 23:59 Count:12", false, 3},
+        {"apple", "1 time · May 3", true, 0},
+        {"book", "4 times · May 2", false, 1},
+        {"cat", "2 times · May 1", true, 2},
+        {"dog", "12 times · Apr 30", false, 3},
     };
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(rowsUnderContent(), 4u);
@@ -206,8 +207,8 @@ TEST_F(WordBookTest, UnreadSwitchListsExactlyTheUnreadWordsInOrderWhileTheCountS
     show();
     setUnreadOnly(true);
     const std::vector<Row> unread = {
-        {"apple", "Date:2024/05/03 09:05 Count:1", true, 0},
-        {"cat", "Date:2024/05/01 07:00 Count:2", true, 2},
+        {"apple", "1 time · May 3", true, 0},
+        {"cat", "2 times · May 1", true, 2},
     };
     EXPECT_EQ(rows(), unread);
     EXPECT_EQ(countText(), "4");
@@ -443,6 +444,56 @@ TEST_F(LongWordBookTest, UnreadSwitchAndJumpsReuseTheRowsAndListFromTheTop) {
     open(shown.back());
     EXPECT_FALSE(DataBase::WordDataList[299 / 3 * 3].badge) << "the word opened far down is the one read";
     EXPECT_EQ(StoreUtils::GetObject<CreateWordList>(SaveDataBase::CREATE_WORD)->WordList[297].badge, false);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> listed(const std::vector<Row>& rows) {
+    std::vector<std::string> words;
+    for (const Row& r : rows) words.push_back(r.word);
+    return words;
+}
+
+// Keys typed on the keyboard, the on-screen letters and the sort button, as a player uses them.
+TEST_F(WordBookTest, TypedLettersNarrowTheListAndTheSortButtonReordersIt) {
+    storeBook(kBook);
+    show();
+    e.input().injectLetter('b');
+    e.stepFrames(1);
+    EXPECT_EQ(listed(rows()), (std::vector<std::string>{"book"}));
+    EXPECT_EQ(book().SearchText->text(), "b");
+    e.input().injectKey(engine::Key::Backspace);
+    e.stepFrames(1);
+    EXPECT_EQ(rows().size(), 4u);
+
+    e.find("KeyC", true)->getComponent<engine::Button>()->press();
+    EXPECT_EQ(listed(rows()), (std::vector<std::string>{"cat"}));
+    EXPECT_EQ(rows()[0].date, "2 times · May 1");
+    book().ClearSearch();
+
+    auto* sort = e.find("SortButton", true)->getComponent<engine::Button>();
+    sort->press();
+    EXPECT_EQ(listed(rows()), (std::vector<std::string>{"dog", "book", "cat", "apple"}));
+    EXPECT_EQ(book().SortText->text(), "Most made");
+    sort->press();
+    EXPECT_EQ(listed(rows()), (std::vector<std::string>{"apple", "book", "cat", "dog"}));
+    setUnreadOnly(true);
+    EXPECT_EQ(listed(rows()), (std::vector<std::string>{"apple", "cat"})) << "the order stays with the unread switch";
+    EXPECT_EQ(countText(), "4");
+    EXPECT_FALSE(book().EmptyBook->activeSelf());
+}
+
+TEST_F(WordBookTest, RowsShowTheFirstMeaningAndAnEmptyBookItsPicture) {
+    show();
+    EXPECT_TRUE(book().EmptyBook->activeSelf());
+    storeBook(kBook);
+    show();
+    EXPECT_FALSE(book().EmptyBook->activeSelf());
+    engine::GameObject* first = book().ItemWord()[1];  // book: 〈名〉本 書籍/〈動〉予約する
+    EXPECT_EQ(text(*first, "MeaningText"), "本 書籍");
+    EXPECT_NE(first->findChild("SpeakButton"), nullptr);
 }
 
 }  // namespace
