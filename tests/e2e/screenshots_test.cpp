@@ -146,16 +146,18 @@ bool latinLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <
 // The visible texts of a screen written in the other language's script (the
 // credits, names of software and licences, are not walked). Allowed:
 // the English words the player makes (the word button, the word of a meaning,
-// the word book's words), the game's name, each language's own name on the
+// the word book's words, its letter keys and search), the game's name, each language's own name on the
 // language choice, and on English screens the Japanese meanings the game teaches.
 std::string otherScript(const Json& state, bool japanese) {
-    static const std::set<std::string> words = {"EigoButton", "EngText", "EngWordText", "IpaText"};
+    static const std::set<std::string> words = {"EigoButton", "EngText", "EngWordText", "IpaText", "SearchText"};
     std::string faults;
     for (const Json& t : state["texts"]) {
         const std::string object = t["object"];
         std::string text = t["text"];
         if (words.count(object) || words.count(t.value("parent", "")) || text == "日本語" || text == "English") continue;
-        if (!japanese && object == "JapText") continue;
+        if (!japanese && (object == "JapText" || object == "MeaningText")) continue;
+        const std::string parent = t.value("parent", "");
+        if (parent.size() == 4 && parent.rfind("Key", 0) == 0) continue;  // the word book's letter keys
         for (size_t at; (at = text.find("Pellume")) != std::string::npos;) text.erase(at, 7);
         for (size_t open; (open = text.find('<')) != std::string::npos;) {  // colour markup is not shown
             const size_t close = text.find('>', open);
