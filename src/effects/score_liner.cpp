@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "effects/block_feel.h"
+#include "effects/confetti.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "state/data_base.h"
@@ -22,6 +25,13 @@ float ScoreLiner::riseOpacity(float t) {
 }
 
 float ScoreLiner::standOpacity(float t) { return t < 0.95f ? 1.0f : (1.0f - t) / 0.05f; }
+
+float ScoreLiner::burstScale(float seconds) {
+    if (seconds <= 0) return 0;
+    if (seconds < 0.2f) return 1.3f * seconds / 0.2f;
+    if (seconds < 0.35f) return 1.3f - 0.3f * (seconds - 0.2f) / 0.15f;
+    return 1;
+}
 
 engine::Vec3 ScoreLiner::place() const {
     const engine::Vec3 local = transform().localPosition();
@@ -76,11 +86,15 @@ void ScoreLiner::MovesScore(int count) {
     setText(texts::format(TextId::MovesPoints, {std::to_string(count), std::to_string(100 * count)}));
     const engine::Vec3 p = place();
     startPosition = {p.x, p.y};
-    startTask(TransparentHalfOut(2.0f));
+    if (flyTarget)
+        startTask(FlyToTarget(2.0f));
+    else
+        startTask(TransparentHalfOut(2.0f));
 }
 
 void ScoreLiner::GameClear() {
     score_kind = GAMECLEAR;
+    transform().setLocalScale({0, 0, 1});
     startTask(TransparentHalfOut(4.0f));
 }
 
@@ -100,13 +114,51 @@ engine::Task ScoreLiner::TransparentHalfOut(float duration) {
     float t = 0;
     for (;;) {
         t = std::min(t + engine().time().deltaTime() / duration, 1.0f);
+        const bool banner = score_kind == GAMECLEAR;
+        // A tap on the banner goes straight on to the result, the bonus counted first.
+        const bool skipped = banner && t * duration > 0.5f && engine().input().pressedThisFrame();
         // The banner raises the moves bonus once, half-way through.
-        if (score_kind == GAMECLEAR && t > 0.5f && !DataBase::bMovesOutputFlg && !DataBase::bMovesOutputNow) {
+        if (banner && (t > 0.5f || skipped) && !DataBase::bMovesOutputFlg && !DataBase::bMovesOutputNow) {
             DataBase::bMovesOutputFlg = true;
             DataBase::bMovesOutputNow = false;
         }
+        if (banner) {
+            const float s = burstScale(t * duration);
+            transform().setLocalScale({s, s, 1});
+        }
         setOpacity(standOpacity(t));
+        if (skipped) {
+            // Nothing of the celebration is left over the result.
+            if (auto* parent = gameObject().parent())
+                if (auto* confetti = parent->getComponent<Confetti>()) confetti->clear();
+            break;
+        }
         if (t >= 1) break;
+        co_await engine::endOfFrame();
+    }
+    finish();
+}
+
+engine::Task ScoreLiner::FlyToTarget(float duration) {
+    constexpr float kStand = 0.9f, kFly = 0.8f;
+    const engine::Vec3 from = place();
+    const engine::Vec2 to = *flyTarget;
+    float seconds = 0;
+    bool landed = false;
+    for (;;) {
+        seconds = std::min(seconds + engine().time().deltaTime(), duration);
+        const float u = std::clamp((seconds - kStand) / kFly, 0.0f, 1.0f);
+        const float eased = u * u * (3 - 2 * u);
+        setPlace({from.x + (to.x - from.x) * eased, from.y + (to.y - from.y) * eased, from.z});
+        const float s = 1 - 0.45f * eased;
+        transform().setLocalScale({s, s, 1});
+        setOpacity(u < 0.7f ? 1.0f : std::max(0.0f, (1 - u) / 0.3f));
+        if (u >= 1 && !landed) {
+            landed = true;
+            if (auto* target = flyTargetObject.get())
+                if (auto* feel = target->getComponent<BlockFeel>()) feel->pop();
+        }
+        if (seconds >= duration) break;
         co_await engine::endOfFrame();
     }
     finish();

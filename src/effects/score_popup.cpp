@@ -1,10 +1,12 @@
 #include "effects/score_popup.h"
 
+#include "effects/confetti.h"
 #include "effects/score_liner.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "state/data_base.h"
 #include "ui/rect_preset_utils.h"
 
 void ScorePopup::awake() {
@@ -29,17 +31,42 @@ ScoreLiner* ScorePopup::make(const engine::Template& from, engine::Vec3 at) {
 }
 
 void ScorePopup::GameClearOutput() {
-    if (auto* liner = make(GameClearTemplate, {0, 1700, 1})) liner->GameClear();
+    if (auto* liner = make(GameClearTemplate, {0, kBannerHeight, 1})) liner->GameClear();
+    if (auto* canvas = m_canvas.get()) {
+        auto* confetti = canvas->getComponent<Confetti>();
+        if (!confetti) confetti = &canvas->gameObject().addComponent<Confetti>();
+        confetti->burst({0, kBannerHeight - 500});
+    }
 }
 
 void ScorePopup::MovesOutput(int count) {
-    if (auto* liner = make(ScoreTemplate, {0, 1400, 1})) liner->MovesScore(count);
+    // A skipped clear counts the bonus with the result already on its way: no text flies over it.
+    if (DataBase::bGameClearEnd) return;
+    auto* liner = make(ScoreTemplate, {0, kMovesHeight, 1});
+    if (!liner) return;
+    if (auto* score = engine().find("Score Amount")) {
+        liner->flyTarget = placeOnCanvas(*score);
+        liner->flyTargetObject = score;
+    }
+    liner->MovesScore(count);
 }
 
 void ScorePopup::ScoreOutput(int length) {
-    if (auto* liner = make(ScoreTemplate, {0, 1400, 1})) liner->UpperScore(length);
+    if (auto* liner = make(ScoreTemplate, {0, kTextHeight, 1})) liner->UpperScore(length);
 }
 
 void ScorePopup::RescueOutput(int count) {
-    if (auto* liner = make(ScoreTemplate, {0, 1400, 1})) liner->UpperRescue(count);
+    if (auto* liner = make(ScoreTemplate, {0, kTextHeight, 1})) liner->UpperRescue(count);
+}
+
+std::optional<engine::Vec2> ScorePopup::placeOnCanvas(const engine::GameObject& object) const {
+    auto* canvas = m_canvas.get();
+    auto* rect = object.getComponent<engine::RectTransform>();
+    if (!canvas || !rect) return std::nullopt;
+    // Both canvases are 1080 x 1920 units over the same screen: their corners compare directly.
+    const auto target = rect->worldCorners();
+    const auto whole = engine::RectTransform::of(canvas->gameObject()).worldCorners();
+    const engine::Vec2 centre = (target[0] + target[2]) * 0.5f;
+    const engine::Vec2 bottomCentre = (whole[0] + whole[3]) * 0.5f;
+    return engine::Vec2{centre.x - bottomCentre.x, centre.y - bottomCentre.y};
 }

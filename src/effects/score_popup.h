@@ -1,11 +1,16 @@
 #pragma once
 // ScorePopup: on "GameRoot" beside PuzzleMain. Each operation makes one
 // floating text from a template, pins it at the bottom centre of
-// "ScoreCanvas" 1400 units up (1700 for the clear banner) and starts its
-// ScoreLiner. Several texts may be alive at once.
+// "ScoreCanvas" over the board (kTextHeight units up; the clear banner at
+// kBannerHeight, the moves bonus lower, at kMovesHeight, from where it flies
+// into "Score Amount") and starts its ScoreLiner. The clear also throws
+// confetti. Several texts may be alive at once.
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/template.h"
+#include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 
 namespace engine {
@@ -20,6 +25,12 @@ public:
     engine::Handle<engine::Canvas> m_canvas;  // of "ScoreCanvas", found on creation
     engine::Vec3 startPosition;
 
+    // Canvas units above the bottom edge of the 1920-unit canvas: the board's
+    // middle, clear of the status bar (which starts about 1570 up).
+    static constexpr float kTextHeight = 1150;
+    static constexpr float kBannerHeight = 1080;
+    static constexpr float kMovesHeight = 880;
+
     virtual void GameClearOutput();
     virtual void MovesOutput(int count);
     virtual void ScoreOutput(int length);
@@ -31,4 +42,6 @@ protected:
 private:
     // A fresh text at startPosition under the canvas; null when the template is empty.
     ScoreLiner* make(const engine::Template& from, engine::Vec3 at);
+    // The object's centre in this popup's texts' coordinates (above the canvas's bottom centre).
+    std::optional<engine::Vec2> placeOnCanvas(const engine::GameObject& object) const;
 };

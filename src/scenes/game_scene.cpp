@@ -8,6 +8,7 @@
 #include "ads/ad_reward.h"
 #include "stage/keyboard_play.h"
 
+#include "effects/block_feel.h"
 #include "effects/eigo_button_controller.h"
 #include "effects/nudge.h"
 #include "effects/score_popup.h"
@@ -84,7 +85,9 @@ void buildStatusBar(engine::GameObject& canvas) {
     scene_kit::label(canvas, "Letter Amount", "0", {-340, 666}, {96, 56}, 40);
 
     // The score slot runs from x -264 to 162: the score right-aligned in its left part, the target after it.
-    scene_kit::label(canvas, "Score Amount", "0", {-128, 852}, {246, 96}, 60, kCocoa, engine::TextAnchor::MiddleRight);
+    scene_kit::label(canvas, "Score Amount", "0", {-128, 852}, {246, 96}, 60, kCocoa, engine::TextAnchor::MiddleRight)
+        .gameObject()
+        .addComponent<BlockFeel>();  // pops as the moves bonus lands
     scene_kit::label(canvas, "Score Star", "/0", {84, 846}, {150, 80}, 40, kCocoa, engine::TextAnchor::MiddleLeft);
 
     // An unearned star is an empty outline; the lit star fades and pops in over it.

@@ -128,4 +128,24 @@ TEST_F(ScoreLinerTest, ClearBannerRaisesTheMovesBonusOnceAtHalfTimeAndTheEndWhen
     EXPECT_FALSE(alive());
 }
 
+TEST_F(ScoreLinerTest, ClearBannerBurstsInAndATapAfterItsFirstHalfSecondEndsItWithTheBonusCounted) {
+    text().GameClear();
+    EXPECT_EQ(handle->transform().localScale().x, 0);
+    e.stepSeconds(0.15);
+    EXPECT_GT(handle->transform().localScale().x, 0.5f);
+    e.input().injectPress(270, 400);  // too soon: the tap that ended the stage must not skip its clear
+    e.step();
+    e.input().injectRelease(270, 400);
+    e.step();
+    EXPECT_TRUE(alive());
+    e.stepSeconds(0.5);
+    EXPECT_EQ(handle->transform().localScale().x, 1);
+    EXPECT_FALSE(DataBase::bMovesOutputFlg);
+    e.input().injectPress(270, 400);
+    e.step();
+    EXPECT_TRUE(DataBase::bMovesOutputFlg) << "the bonus is still counted";
+    EXPECT_TRUE(DataBase::bGameClearEnd);
+    EXPECT_FALSE(alive());
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 // Making floating texts: where they stand on "ScoreCanvas" and that
 // several live side by side.
-#include "effects/score_liner.h"
 #include "effects/score_popup.h"
+#include "effects/block_feel.h"
+#include "effects/confetti.h"
+#include "effects/score_liner.h"
 #include "effects_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -29,7 +31,8 @@ protected:
     }
     std::vector<engine::GameObject*> texts() const {
         std::vector<engine::GameObject*> out;
-        for (std::size_t i = 0; i < canvas->childCount(); ++i) out.push_back(&canvas->child(i));
+        for (std::size_t i = 0; i < canvas->childCount(); ++i)
+            if (canvas->child(i).getComponent<ScoreLiner>()) out.push_back(&canvas->child(i));
         return out;
     }
     // The text's centre above the canvas's bottom edge, in canvas units.
@@ -49,8 +52,10 @@ TEST_F(ScorePopupTest, TextsStartAtTheBottomCentrePlusTheirHeight) {
     popup->GameClearOutput();
     auto made = texts();
     ASSERT_EQ(made.size(), 2u);
-    EXPECT_NEAR(heightAboveBottom(*made[0]), 1400, 0.01f);
-    EXPECT_NEAR(heightAboveBottom(*made[1]), 1700, 0.01f);
+    // Over the board, under the status bar (about 1570 units up).
+    EXPECT_NEAR(heightAboveBottom(*made[0]), ScorePopup::kMovesHeight, 0.01f);
+    EXPECT_NEAR(heightAboveBottom(*made[1]), ScorePopup::kBannerHeight, 0.01f);
+    EXPECT_LT(ScorePopup::kTextHeight + 400, 1570) << "a rising text stops under the status bar";
     EXPECT_EQ(engine::RectTransform::of(*made[0]).anchorMin(), (engine::Vec2{0.5f, 0}));
     EXPECT_EQ(engine::RectTransform::of(*made[0]).anchorMax(), (engine::Vec2{0.5f, 0}));
     EXPECT_EQ(made[0]->getComponent<engine::Text>()->text(), "Moves 2 +200");
@@ -64,11 +69,56 @@ TEST_F(ScorePopupTest, WordAndRescueTextsOfOneFrameOverlapAndEachClearsItsOwnFla
     ASSERT_EQ(made.size(), 2u);
     e.stepSeconds(1);
     EXPECT_NEAR(heightAboveBottom(*made[0]), heightAboveBottom(*made[1]), 0.01f);
-    EXPECT_NEAR(heightAboveBottom(*made[0]), 1600, 10);  // half-way up its 400-unit rise
+    EXPECT_NEAR(heightAboveBottom(*made[0]), ScorePopup::kTextHeight + 200, 10);  // half-way up its 400-unit rise
     e.stepSeconds(1.1);
     EXPECT_TRUE(texts().empty());
     EXPECT_FALSE(DataBase::bScoreOutputNow);
     EXPECT_FALSE(DataBase::bRescueOutputNow);
+}
+
+TEST_F(ScorePopupTest, TheClearThrowsConfettiThatIsGoneWhenItEnds) {
+    popup->GameClearOutput();
+    auto* confetti = canvas->getComponent<Confetti>();
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->piecesAlive(), Confetti::kPieces);
+    e.stepSeconds(Confetti::kLength + 0.1);
+    EXPECT_EQ(confetti->piecesAlive(), 0);
+    EXPECT_EQ(canvas->childCount(), texts().size()) << "no piece is left on the canvas";
+}
+
+TEST_F(ScorePopupTest, TheMovesBonusFliesIntoTheScoreAndPopsIt) {
+    engine::GameObject* score = nullptr;
+    {
+        engine::Engine::Build build(e);
+        score = &canvas->createChild("Score Amount");
+        engine::RectTransform::of(*score).setSizeDelta({246, 96});
+        engine::RectTransform::of(*score).setAnchoredPosition({-128, 852});
+        score->addComponent<BlockFeel>();
+    }
+    popup->MovesOutput(3);
+    auto made = texts();
+    ASSERT_EQ(made.size(), 1u);
+    const float x0 = engine::RectTransform::of(*made[0]).anchoredPosition().x;
+    e.stepSeconds(0.8);
+    EXPECT_EQ(engine::RectTransform::of(*made[0]).anchoredPosition().x, x0) << "it stands a moment first";
+    bool popped = false;
+    for (int i = 0; i < 90 && !texts().empty(); ++i) {
+        e.step();
+        popped = popped || score->getComponent<BlockFeel>()->moving();
+        if (!texts().empty() && !popped) {
+            const auto at = engine::RectTransform::of(*made[0]).anchoredPosition();
+            EXPECT_LE(at.x, x0 + 0.01f);  // on its way left and up
+        }
+    }
+    EXPECT_TRUE(popped) << "the score pops as the bonus lands";
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(ScorePopupTest, ASkippedClearSendsNoBonusTextOverTheResult) {
+    DataBase::bGameClearEnd = true;
+    popup->MovesOutput(3);
+    EXPECT_TRUE(texts().empty());
+    DataBase::bGameClearEnd = false;
 }
 
 }  // namespace
