@@ -26,6 +26,7 @@
 #include "scenes/stand_in_popup_templates.h"
 #include "screens/popup_opener.h"
 #include "screens/popup_opener2.h"
+#include "screens/review_prompt.h"
 #include "screens/scene_transition.h"
 #include "stage/board_model.h"
 #include "stage/can_word_controller.h"
@@ -147,6 +148,8 @@ void buildControls(engine::GameObject& canvas, PuzzleMain& stage) {
     engine::Text& time = scene_kit::label(canvas, "TimeText", "", {0, -712}, {400, 80}, 60);
     stage.RemainTimerText = &time.gameObject();
     scene_kit::label(canvas, "CatText", "", {0, -840}, {300, 80}, 52);
+    // in a review, where an untimed stage leaves the time line empty: the meanings to find
+    scene_kit::label(canvas, "ReviewPromptText", "", {0, -712}, {1000, 80}, 40).gameObject().addComponent<ReviewPrompt>();
 
     for (const auto& [name, picture, x, popup] :
          {std::tuple{"HowToPlayButton", "UI/help_button", -435.0f, kHowToPlayPopup},

@@ -141,6 +141,7 @@ TEST_F(LearningFlow, AReviewStageIsClearedByItsProofAndMovesTheScheduleAsDocumen
     play.add({{"op", "clock"}, {"set", "2026/12/26 09:00"}});
     const size_t started = play.add({{"op", "reviewstart"}, {"seed", 3}});
     leaveStartWindow(play, false);
+    const size_t prompt = play.find("ReviewPromptText");
     std::set<std::string> spelled;
     for (const Json& word : proof) {
         std::vector<std::pair<int, int>> cells;
@@ -157,6 +158,10 @@ TEST_F(LearningFlow, AReviewStageIsClearedByItsProofAndMovesTheScheduleAsDocumen
     ASSERT_EQ(r.status, 0) << r.log;
     ASSERT_EQ(r.errors(), "");
     EXPECT_EQ(r[started]["layout"], seen[first]["layout"]) << "the same seed draws the same board";
+    const std::string asked = r[prompt]["text"];
+    EXPECT_EQ(asked.rfind("Find the English for ", 0), 0u) << asked;
+    for (const Json& w : r[started]["words"])
+        EXPECT_NE(asked.find(w["gloss"].get<std::string>()), std::string::npos) << asked;
     EXPECT_FALSE(r[result]["active"]);
     EXPECT_TRUE(r[result]["cleared"]);
     EXPECT_EQ(r[stage]["status"]["Animal1OK"], 1);

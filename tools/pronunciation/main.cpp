@@ -1,5 +1,6 @@
 // pronunciation_builder: writes the IPA of every dictionary word that is in
-// SCOWL's common lists (sizes 10 to 35, the words a player can make) into the
+// SCOWL's common lists (sizes 10 to 35, the words a player can make) or in the
+// word lists given with --extra (the words of the shipped boards) into the
 // table pronunciations(word, ipa) of the built dictionary. espeak-ng reads
 // many words a call (-q --ipa, one word a line), in a few calls side by side.
 // Without espeak-ng the table is made empty and the build goes on.
@@ -24,6 +25,7 @@ namespace {
 
 struct Options {
     fs::path dictionary, scowl, stamp;
+    std::vector<fs::path> extra;  // word lists (first tab-separated column; # starts a comment line)
     std::string espeak = "espeak-ng";
     unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
 };
@@ -41,6 +43,19 @@ std::set<std::string> scowlWords(const fs::path& dir) {
                 if (plainWord(line)) words.insert(line);
         }
     return words;
+}
+
+// Words of our own lists (the board words the common lists lack).
+void addListed(const std::vector<fs::path>& files, std::set<std::string>& words) {
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::string w = line.substr(0, line.find('\t'));
+            std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (plainWord(w)) words.insert(w);
+        }
+    }
 }
 
 // The dictionary's spellings whose lower-case form is a common word.
@@ -99,6 +114,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--scowl") o.scowl = argv[i + 1];
         else if (a == "--stamp") o.stamp = argv[i + 1];
         else if (a == "--espeak") o.espeak = argv[i + 1];
+        else if (a == "--extra") o.extra.emplace_back(argv[i + 1]);
         else if (a == "--jobs") o.jobs = std::clamp(std::atoi(argv[i + 1]), 1, 16);
         else return false;
     }
@@ -110,7 +126,7 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::cerr << "usage: pronunciation_builder --dictionary FILE --scowl DIR [--stamp FILE] [--espeak PATH] [--jobs N]\n";
+        std::cerr << "usage: pronunciation_builder --dictionary FILE --scowl DIR [--stamp FILE] [--extra LIST]... [--espeak PATH] [--jobs N]\n";
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -119,7 +135,9 @@ int main(int argc, char** argv) {
         std::cerr << "pronunciation_builder: cannot open " << o.dictionary << "\n";
         return 1;
     }
-    std::vector<std::string> words = dictionaryWords(db, scowlWords(o.scowl));
+    std::set<std::string> common = scowlWords(o.scowl);
+    addListed(o.extra, common);
+    std::vector<std::string> words = dictionaryWords(db, common);
     const bool haveEspeak = std::system((o.espeak + " --version > /dev/null 2>&1").c_str()) == 0;
     if (!haveEspeak) std::cerr << "pronunciation_builder: " << o.espeak << " not found; the table stays empty (scripts/setup installs espeak-ng)\n";
 
