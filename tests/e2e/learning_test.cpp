@@ -11,6 +11,7 @@
 
 #include "e2e/flows.h"
 #include "e2e/game_run.h"
+#include "engine/store/key_value_store.h"
 
 namespace e2e {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(LearningFlow, WordsMadeInPlayExportAsCsvAndAnkiAndComeDueOnSchedule) {
     }
     EXPECT_EQ(fromCsv, meanings);
     EXPECT_EQ(fromTsv, meanings);
+}
+
+// "Read words aloud when made" on: each word made in the stage is spoken, so its WAV lands in the cache.
+TEST_F(LearningFlow, WordsMadeAreReadAloudOnlyWhenTheSettingIsOn) {
+    for (bool on : {false, true}) {
+        fs::remove_all(folder.dataDir());
+        fs::create_directories(folder.dataDir());
+        {
+            engine::KeyValueStore store(folder.dataDir() / "prefs.sqlite3");
+            store.setInt("read_aloud", on ? 1 : 0);
+            ASSERT_TRUE(store.flush());
+        }
+        Script s;
+        s.loadLevel(1);
+        leaveStartWindow(s, true);
+        spellRow(s, 2);
+        RunResult r = folder.run(s);
+        ASSERT_EQ(r.errors(), "");
+        const fs::path spoken = folder.dataDir() / "speech" / "cat.wav";
+        EXPECT_EQ(fs::exists(spoken), on) << (on ? "on" : "off");
+    }
 }
 
 // Words of a clear, reviewed by the real game: found words move up a box,
