@@ -49,11 +49,24 @@ void WinPopController::awake() {
     write(WordNowText, std::to_string(DataBase::newword_count));
     write(WordRecordText, std::to_string(DataBase::RecordWord));
 
-    if (engine::Text* note = SaveFailedText.get()) {
-        const bool failed = SaveDataBase::saveFailed();
-        if (failed) note->setText(std::string(saveFailedNotice(DataBase::LangJapanese)));
-        note->gameObject().setActive(failed);
+    showSaveNote();
+}
+
+// The clear is written off the frame: the note waits for the writer's report.
+void WinPopController::update() {
+    if (!saveNoteShown_) showSaveNote();
+}
+
+void WinPopController::showSaveNote() {
+    engine::Text* note = SaveFailedText.get();
+    if (!note) {
+        saveNoteShown_ = true;
+        return;
     }
+    const bool failed = SaveDataBase::saveFailed();
+    if (failed) note->setText(std::string(saveFailedNotice(DataBase::LangJapanese)));
+    note->gameObject().setActive(failed);
+    saveNoteShown_ = SaveDataBase::saveSettled();
 }
 
 // BestScore holds this clear's score alone (every stage start zeroes it); the

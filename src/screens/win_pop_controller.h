@@ -35,8 +35,11 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
 
 private:
+    void showSaveNote();
+    bool saveNoteShown_ = false;
     void showStars(int star);
     static int levelBest();
 };

@@ -108,7 +108,8 @@ ReviewList ReviewSchedule::load() {
     return list;
 }
 
-void ReviewSchedule::store(const ReviewList& list) { StoreUtils::SetObject(REVIEW_SCHEDULE, list); }
+// Serialised when written, off the frame where the flush is.
+void ReviewSchedule::store(const ReviewList& list) { StoreUtils::SetObjectLater(REVIEW_SCHEDULE, list); }
 
 // ---- rules ----------------------------------------------------------------------
 

@@ -29,13 +29,24 @@ std::string nowText() { return SaveDataBase::formatSaveTime(now()); }
 
 // A save whose flush failed, until a later flush writes it.
 struct FailedSave {
-    bool pending = false;
+    bool writing = false;  // handed to the store's writer, not yet reported
+    bool pending = false;  // its write failed
     bool retried = false;  // tried again since it failed
     std::chrono::system_clock::time_point lastTry;
 };
 FailedSave& failedSave() {
     static FailedSave failed;
     return failed;
+}
+engine::KeyValueStore& store();
+// Takes the writer's report on the last save, once there is one.
+FailedSave& settledSave() {
+    FailedSave& f = failedSave();
+    if (f.writing && store().flushInBackgroundDone()) {
+        f.writing = false;
+        f.pending = !store().lastBackgroundFlushOk();
+    }
+    return f;
 }
 constexpr auto kRetryGap = std::chrono::seconds(1);
 
@@ -172,16 +183,28 @@ bool SaveDataBase::saveData() {
     saveWord();
     ReviewSchedule::wordsMade(DataBase::WordIDAddList, DataBase::WordStrAddList, ReviewSchedule::today());
     writeInt(SAVE_NEW_WORDBOOK, DataBase::NewWordBook ? 1 : 0);
-    // one flush for all of it: a crash can keep either the whole clear or none of it
-    const bool saved = store().flush();
-    failedSave() = FailedSave{!saved, false, now()};
-    return saved;
+    // one flush for all of it: a crash can keep either the whole clear or none of it. It is
+    // written off the frame; saveFailed() tells once the writer has reported.
+    store().flushInBackground();
+    failedSave() = FailedSave{true, false, false, now()};
+    return !store().inMemoryOnly();
 }
 
-bool SaveDataBase::saveFailed() { return failedSave().pending && store().hasPendingChanges(); }
+bool SaveDataBase::saveSettled() { return !settledSave().writing; }
+
+bool SaveDataBase::waitForSave() {
+    store().waitForWriter();
+    return !saveFailed();
+}
+
+bool SaveDataBase::saveFailed() {
+    const FailedSave& f = settledSave();
+    return f.pending && store().hasPendingChanges();
+}
 
 bool SaveDataBase::retryFailedSave() {
-    FailedSave& failed = failedSave();
+    FailedSave& failed = settledSave();
+    if (failed.writing) return false;  // still being written
     if (!failed.pending) return true;
     if (!store().hasPendingChanges()) {  // written by another flush meanwhile, or the store was reopened
         failed = FailedSave{};
@@ -218,6 +241,7 @@ void SaveDataBase::saveLevel(int32_t level) {
 // ---- word book ------------------------------------------------------------------
 
 void SaveDataBase::saveWord() {
+    // after a clear earlier in the run this is the record it stored, not a parse of the text
     auto book = readForUpdate<CreateWordList>(CREATE_WORD);
     auto& words = book.WordList;
     const std::string now = nowText();
@@ -238,8 +262,9 @@ void SaveDataBase::saveWord() {
         DataBase::NewWordBook = true;
     }
     // newest first; entries with the same time stamp have no defined order
-    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return b.savetime < a.savetime; });
-    StoreUtils::SetObject(CREATE_WORD, book);
+    const auto newerFirst = [](const Word& a, const Word& b) { return b.savetime < a.savetime; };
+    if (!std::is_sorted(words.begin(), words.end(), newerFirst)) std::stable_sort(words.begin(), words.end(), newerFirst);
+    StoreUtils::SetObjectLater(CREATE_WORD, std::move(book));  // serialised by the store's writer
     DataBase::RecordWord += DataBase::newword_count;
 }
 

@@ -28,11 +28,18 @@ public:
     // A save that failed before is tried again first.
     static void loadData();
     // Stores the stage just cleared. Everything it writes is made durable
-    // together by ONE flush at its end; false when that flush failed.
+    // together by ONE flush at its end, which the store's writer does off the
+    // frame; false when the store has no file at all. saveSettled() says when
+    // the writer has reported, saveFailed() whether it failed.
     static bool saveData();
     // The last save could not be written (a full or read-only disk): its
     // changes wait in the store, and the player is told on the result popup.
+    // False while it is still being written.
     static bool saveFailed();
+    // The last save is written or known to have failed.
+    static bool saveSettled();
+    // Waits for the last save's write; true when it was written.
+    static bool waitForSave();
     // Writes a failed save's changes at the next chance: loadData calls it,
     // so every screen that shows progress tries again. The first try after a
     // failure runs at once; after a failed try the next waits a second.

@@ -3,6 +3,8 @@
 // members in declaration order. A stored text that is not the JSON of the
 // record (malformed, wrong shape, an int where text belongs) is reported once
 // per key and text, and read as absent.
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,16 @@ public:
         engine::Prefs::store().setString(key, ToJson(obj));
     }
 
+    // As SetObject, but the text is made when it is first read or written (by
+    // the store's writer, off the frame); the record is kept as it is now.
+    template <class T>
+    static void SetObjectLater(std::string_view key, T obj) {
+        auto kept = std::make_shared<const T>(std::move(obj));
+        auto& store = engine::Prefs::store();
+        store.setStringLater(key, [kept] { return ToJson(*kept); });
+        written<T>().insert_or_assign(std::string(key), Written<T>{store.laterToken(key), kept});
+    }
+
     // The record under key; nothing when absent or malformed.
     template <class T>
     static std::optional<T> GetObject(std::string_view key) {
@@ -48,6 +60,16 @@ public:
     static StoredObject<T> ReadObject(std::string_view key) {
         auto& store = engine::Prefs::store();
         StoredObject<T> stored;
+        // A record this run stored with SetObjectLater, still the key's value: no text to read.
+        auto& kept = written<T>();
+        if (auto it = kept.find(key); it != kept.end()) {
+            if (it->second.token && it->second.token == store.laterToken(key)) {
+                stored.state = StoredObject<T>::State::Valid;
+                stored.value = *it->second.record;
+                return stored;
+            }
+            kept.erase(it);
+        }
         auto kind = store.kindOf(key);
         if (!kind) return stored;
         stored.state = StoredObject<T>::State::Malformed;
@@ -75,4 +97,16 @@ public:
 
     // One log line per key and distinct stored text, however often it is read.
     static void reportMalformed(std::string_view key, std::string_view raw, std::string_view why);
+
+private:
+    template <class T>
+    struct Written {
+        const void* token;  // the store's token for the value; another value under the key has another
+        std::shared_ptr<const T> record;
+    };
+    template <class T>
+    static std::map<std::string, Written<T>, std::less<>>& written() {
+        static std::map<std::string, Written<T>, std::less<>> records;
+        return records;
+    }
 };

@@ -106,6 +106,8 @@ TEST_F(ResultsWinTest, AClearThatCannotBeSavedSaysSoAndIsSavedAtTheNextChance) {
         DataBase::bGameClearEnd = true;  // the clear banner has ended: the stage saves and shows its result
         step();
         ASSERT_TRUE(open("WinPopup"));
+        SaveDataBase::waitForSave();  // written off the frame; the popup tells at its next frame
+        step();
     };
     DataBase::AdRate = 0;  // no ad break over the popup
     engine::Prefs::store().setInt("SAVE_GAME_MODE", 1);

@@ -92,6 +92,7 @@ protected:
             DataBase::WordStrAddList.push_back(w.word);
         }
         ASSERT_TRUE(SaveDataBase::saveData());
+        ASSERT_TRUE(SaveDataBase::waitForSave());
     }
 
     static size_t logLinesWith(const std::string& fragment) {
@@ -210,6 +211,8 @@ TEST_F(SaveDataBaseTest, SaveDataMakesTheWholeClearDurableWithOneFlush) {
     DataBase::WordIDAddList = {20};
     DataBase::WordStrAddList = {"dog"};
     ASSERT_TRUE(SaveDataBase::saveData());
+    EXPECT_TRUE(store().hasPendingChanges() || SaveDataBase::saveSettled()) << "written off the frame, not yet reported";
+    ASSERT_TRUE(SaveDataBase::waitForSave());
     EXPECT_EQ(store().commitCount(), before + 1);
     EXPECT_FALSE(store().hasPendingChanges());
 
@@ -389,7 +392,8 @@ TEST_F(SaveDataBaseTest, AFailedSaveIsWrittenAtTheNextChance) {
     startStage();
     DataBase::playLevel = 2;
     DataBase::level_star[1] = 3;
-    EXPECT_FALSE(SaveDataBase::saveData());
+    EXPECT_TRUE(SaveDataBase::saveData()) << "handed to the store's writer";
+    EXPECT_FALSE(SaveDataBase::waitForSave());
     EXPECT_TRUE(SaveDataBase::saveFailed());
 
     SaveDataBase::loadData();  // the next chance: tried at once, refused again

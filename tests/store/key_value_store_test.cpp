@@ -177,6 +177,75 @@ TEST_F(KeyValueStoreTest, AFailedFlushWritesNothingAndRetries) {
     EXPECT_EQ(onDisk.getInt("m"), 1);
 }
 
+// ---- writes off the frame ----
+
+// The same behaviour whether the writer is a thread or runs inline (a page without threads).
+class BackgroundFlushTest : public KeyValueStoreTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        KeyValueStoreTest::SetUp();
+        KeyValueStore::setWriterThread(GetParam());
+    }
+    void TearDown() override { KeyValueStore::setWriterThread(true); }
+};
+
+TEST_P(BackgroundFlushTest, ChangesAreDurableOnceTheWriterReportsAndATextIsMadeOnce) {
+    int made = 0;
+    {
+        KeyValueStore store(file);
+        store.setInt("a", 1);
+        store.setStringLater("book", [&made] { return std::to_string(++made) + " words"; });
+        store.flushInBackground();
+        EXPECT_EQ(store.getInt("a"), 1) << "reads go on from memory while the writer writes";
+        EXPECT_EQ(store.getString("book"), "1 words");
+        EXPECT_TRUE(store.waitForWriter());
+        EXPECT_TRUE(store.flushInBackgroundDone());
+        EXPECT_FALSE(store.hasPendingChanges());
+        EXPECT_EQ(store.commitCount(), 1u);
+        EXPECT_EQ(store.getString("book"), "1 words");
+        store.setInt("b", 2);
+        store.flushInBackground();
+    }  // closing waits for the writer
+    EXPECT_EQ(made, 1);
+    KeyValueStore onDisk(file);
+    EXPECT_EQ(onDisk.getInt("a"), 1);
+    EXPECT_EQ(onDisk.getString("book"), "1 words");
+    EXPECT_EQ(onDisk.getInt("b"), 2);
+}
+
+// A refused background write loses nothing: its changes come back under what changed meanwhile.
+TEST_P(BackgroundFlushTest, AFailedWriteKeepsItsChangesUnderNewerOnesForTheNextFlush) {
+    {
+        KeyValueStore store(file);
+        store.setInt("kept", 1);
+        ASSERT_TRUE(store.flush());
+    }
+    sql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    KeyValueStore store(file);
+    store.setInt("kept", 2);
+    store.setInt("old", 1);
+    store.flushInBackground();
+    store.setInt("old", 5);  // changed while the write is under way
+    EXPECT_FALSE(store.waitForWriter());
+    EXPECT_FALSE(store.lastBackgroundFlushOk());
+    EXPECT_TRUE(Log::contains("flush failed"));
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_EQ(store.getInt("old"), 5);
+    {
+        KeyValueStore onDisk(file);
+        EXPECT_EQ(onDisk.getInt("kept"), 1) << "nothing of the refused write";
+        EXPECT_FALSE(onDisk.hasKey("old"));
+    }
+    sql(file, "DROP TRIGGER refuse");
+    EXPECT_TRUE(store.flush());
+    KeyValueStore onDisk(file);
+    EXPECT_EQ(onDisk.getInt("kept"), 2);
+    EXPECT_EQ(onDisk.getInt("old"), 5) << "the newer value wins";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, BackgroundFlushTest, ::testing::Values(true, false),
+                         [](const auto& writer) { return writer.param ? "Thread" : "Inline"; });
+
 struct UnreadableCase {
     const char* name;
     void (*make)(const fs::path& file);

@@ -83,7 +83,7 @@ bool pathExists(const fs::path& p) {
 
 // The value of a row read as (key, kind, int_value, text_value, ...); nothing
 // when it holds no value of its kind.
-std::optional<std::variant<int32_t, std::string>> valueOfRow(const Statement& row) {
+std::optional<std::variant<int32_t, std::string, std::shared_ptr<KeyValueStore::LazyText>>> valueOfRow(const Statement& row) {
     sqlite3_stmt* s = row.get();
     if (sqlite3_column_type(s, 0) == SQLITE_NULL || sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
     const int kind = sqlite3_column_int(s, 1);
@@ -103,7 +103,16 @@ std::optional<std::variant<int32_t, std::string>> valueOfRow(const Statement& ro
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) { openFile(); }
 
-KeyValueStore::~KeyValueStore() { closeDb(); }
+KeyValueStore::~KeyValueStore() {
+    waitForWriter();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (writer_.joinable()) writer_.join();
+    closeDb();
+}
 
 void KeyValueStore::closeDb() {
     if (db_) sqlite3_close_v2(db_);
@@ -338,8 +347,17 @@ int32_t KeyValueStore::getInt(std::string_view key, int32_t defaultValue) const 
     return v && std::holds_alternative<int32_t>(*v) ? std::get<int32_t>(*v) : defaultValue;
 }
 
+const std::string& KeyValueStore::LazyText::get() {
+    std::call_once(once, [this] {
+        text = make();
+        make = nullptr;
+    });
+    return text;
+}
+
 std::string KeyValueStore::getString(std::string_view key, std::string_view defaultValue) const {
     const Value* v = find(key);
+    if (v && std::holds_alternative<std::shared_ptr<LazyText>>(*v)) return std::get<std::shared_ptr<LazyText>>(*v)->get();
     return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(defaultValue);
 }
 
@@ -367,6 +385,18 @@ void KeyValueStore::setInt(std::string_view key, int32_t value) { set(key, value
 
 void KeyValueStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
+const void* KeyValueStore::laterToken(std::string_view key) const {
+    const Value* v = find(key);
+    return v && std::holds_alternative<std::shared_ptr<LazyText>>(*v) ? std::get<std::shared_ptr<LazyText>>(*v).get()
+                                                                       : nullptr;
+}
+
+void KeyValueStore::setStringLater(std::string_view key, std::function<std::string()> make) {
+    auto lazy = std::make_shared<LazyText>();
+    lazy->make = std::move(make);
+    set(key, std::move(lazy));
+}
+
 void KeyValueStore::deleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
     pending_.insert_or_assign(std::string(key), std::nullopt);
@@ -378,36 +408,149 @@ void KeyValueStore::deleteAll() {
     pendingClear_ = true;
 }
 
-bool KeyValueStore::hasPendingChanges() const { return pendingClear_ || !pending_.empty(); }
+bool KeyValueStore::hasPendingChanges() const {
+    std::lock_guard lock(mutex_);
+    const bool writing = inFlight_ && !(report_ && *report_);
+    return pendingClear_ || !pending_.empty() || writing;
+}
 
 // ---- flush --------------------------------------------------------------------
 
+namespace {
+
+bool& writerThreadWanted() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static bool wanted = false;  // a page without threads writes inline
+#else
+    static bool wanted = true;
+#endif
+    return wanted;
+}
+
+}  // namespace
+
+void KeyValueStore::setWriterThread(bool on) { writerThreadWanted() = on; }
+
 bool KeyValueStore::flush() {
+    waitForWriter();
     if (!hasPendingChanges()) return true;
     if (!db_) {
         Log::error("preference store " + file_.string() + " is not open: changes are kept in memory only");
         return false;
     }
-    std::string error;
-    if (!writePending(error)) {
-        if (!sqlite3_get_autocommit(db_)) {
-            std::string ignored;
-            exec(db_, "ROLLBACK", ignored);
-        }
-        Log::error("preference store " + file_.string() + ": flush failed (" + error +
+    Batch batch{std::move(pending_), pendingClear_};
+    pending_.clear();
+    pendingClear_ = false;
+    if (!commit(batch)) {
+        pending_ = std::move(batch.changes);
+        pendingClear_ = batch.clear;
+        Log::error("preference store " + file_.string() + ": flush failed (" + writeError_ +
                    "); nothing was written and the changes stay pending for the next flush");
         return false;
     }
-    pending_.clear();
-    pendingClear_ = false;
     ++commits_;
     DataFolders::changed();  // a browser keeps the file only once it is copied out
     return true;
 }
 
-bool KeyValueStore::writePending(std::string& error) {
+void KeyValueStore::flushInBackground() {
+    waitForWriter();  // one write at a time; the next starts when the last has reported
+    if (!hasPendingChanges()) return;
+    if (!db_) {
+        lastBackgroundOk_ = flush();  // logs and keeps the changes pending
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        inFlight_ = Batch{std::move(pending_), pendingClear_};
+        pending_.clear();
+        pendingClear_ = false;
+        report_.reset();
+    }
+    if (!writerThreadWanted()) {
+        const bool ok = commit(*inFlight_);
+        std::lock_guard lock(mutex_);
+        report_ = ok;
+        return;
+    }
+    if (!writer_.joinable()) writer_ = std::thread([this] { writerLoop(); });
+    wake_.notify_all();
+}
+
+void KeyValueStore::writerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || (inFlight_ && !report_); });
+        if (!(inFlight_ && !report_)) return;  // stopping with nothing to write
+        const Batch& batch = *inFlight_;
+        lock.unlock();
+        const bool ok = commit(batch);  // the frame thread leaves the batch and db_ alone until the report
+        lock.lock();
+        report_ = ok;
+        wake_.notify_all();
+    }
+}
+
+bool KeyValueStore::flushInBackgroundDone() {
+    collect();
+    std::lock_guard lock(mutex_);
+    return !inFlight_;
+}
+
+bool KeyValueStore::waitForWriter() {
+    bool ok = true;
+    {
+        std::unique_lock lock(mutex_);
+        if (!inFlight_) return true;
+        wake_.wait(lock, [this] { return report_.has_value(); });
+        ok = *report_;
+    }
+    collect();
+    return ok;
+}
+
+void KeyValueStore::collect() {
+    std::optional<Batch> batch;
+    bool ok = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!inFlight_ || !report_) return;
+        ok = *report_;
+        batch = std::move(inFlight_);
+        inFlight_.reset();
+        report_.reset();
+    }
+    lastBackgroundOk_ = ok;
+    if (ok) {
+        ++commits_;
+        DataFolders::changed();
+        return;
+    }
+    // Nothing of it was written: it goes back under what changed since (a newer
+    // clear makes it moot), for the next flush to retry.
+    if (!pendingClear_) {
+        for (auto& [key, value] : batch->changes) pending_.try_emplace(key, std::move(value));
+        pendingClear_ = batch->clear;
+    }
+    Log::error("preference store " + file_.string() + ": a background flush failed (" + writeError_ +
+               "); nothing was written and the changes stay pending for the next flush");
+}
+
+// One transaction; on failure it is rolled back and writeError_ says why.
+bool KeyValueStore::commit(const Batch& batch) {
+    std::string error;
+    if (writeBatch(batch, error)) return true;
+    if (!sqlite3_get_autocommit(db_)) {
+        std::string ignored;
+        exec(db_, "ROLLBACK", ignored);
+    }
+    writeError_ = error;
+    return false;
+}
+
+bool KeyValueStore::writeBatch(const Batch& batch, std::string& error) {
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return false;
-    if (pendingClear_ && !exec(db_, "DELETE FROM prefs", error)) return false;
+    if (batch.clear && !exec(db_, "DELETE FROM prefs", error)) return false;
 
     Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?, ?, ?, ?)");
     Statement erase(db_, "DELETE FROM prefs WHERE key = ?");
@@ -415,7 +558,7 @@ bool KeyValueStore::writePending(std::string& error) {
         error = sqlite3_errmsg(db_);
         return false;
     }
-    for (const auto& [key, value] : pending_) {
+    for (const auto& [key, value] : batch.changes) {
         Statement& s = value ? upsert : erase;
         sqlite3_reset(s.get());
         sqlite3_clear_bindings(s.get());
@@ -423,6 +566,9 @@ bool KeyValueStore::writePending(std::string& error) {
         if (value && std::holds_alternative<int32_t>(*value)) {
             sqlite3_bind_int(s.get(), 2, kKindInt);
             sqlite3_bind_int(s.get(), 3, std::get<int32_t>(*value));
+        } else if (value && std::holds_alternative<std::shared_ptr<LazyText>>(*value)) {
+            sqlite3_bind_int(s.get(), 2, kKindString);
+            s.bindText(4, std::get<std::shared_ptr<LazyText>>(*value)->get());
         } else if (value) {
             sqlite3_bind_int(s.get(), 2, kKindString);
             s.bindText(4, std::get<std::string>(*value));

@@ -13,11 +13,25 @@
 // moved aside, never deleted, and the store starts again with every row that
 // can still be read from it. If no file can be
 // used at all the store still works, in memory only, and every flush fails.
+//
+// flushInBackground() hands the pending changes to a writer thread that owns
+// the file while it writes them (in one transaction, as flush() does); the
+// frame goes on at once. Until the writer reports, the changes still count as
+// pending; a failed write puts them back under any newer change, so a later
+// flush retries. flush(), the destructor and a new store on the same file
+// wait for the writer first. A text may be given as a function that makes
+// it (setStringLater): a large record is then serialised by the writer, or
+// by the first read that needs it. Without threads (a browser page) the
+// writer runs inline.
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,6 +44,14 @@ namespace engine {
 class KeyValueStore {
 public:
     enum class Kind { Int, String };
+    // A text made on first use (setStringLater).
+    struct LazyText {
+        std::once_flag once;
+        std::function<std::string()> make;
+        std::string text;
+        const std::string& get();
+    };
+
 
     // Opens (or creates) the store file; see the class comment for unreadable files.
     explicit KeyValueStore(std::filesystem::path file);
@@ -42,6 +64,12 @@ public:
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     void setInt(std::string_view key, int32_t value);
     void setString(std::string_view key, std::string_view value);
+    // The text is made by `make` when first read or written (once, on whichever thread);
+    // `make` must work on its own copy of what it writes.
+    void setStringLater(std::string_view key, std::function<std::string()> make);
+    // Tells one setStringLater value from every other: the same token while the
+    // key still holds it, null for a plain value or an absent key.
+    const void* laterToken(std::string_view key) const;
     bool hasKey(std::string_view key) const;
     std::optional<Kind> kindOf(std::string_view key) const;
     // Every key, pending writes included, in sorted order.
@@ -53,6 +81,17 @@ public:
     // nothing is written, the changes stay pending (a later flush retries)
     // and the error is logged.
     bool flush();
+    // Starts writing every pending change on the writer; the result is known at
+    // the next call that polls (hasPendingChanges, flushInBackgroundDone) or waits.
+    void flushInBackground();
+    // False while a background write is under way; true once it has reported.
+    bool flushInBackgroundDone();
+    // Waits until the writer has reported; true when its last write succeeded.
+    bool waitForWriter();
+    // Whether the last background flush that reported wrote its changes.
+    bool lastBackgroundFlushOk() const { return lastBackgroundOk_; }
+    // Background writes on a thread (true) or inline; threads are used where the platform has them.
+    static void setWriterThread(bool on);
     bool hasPendingChanges() const;
     // Successful flushes that wrote something, since the store was opened.
     uint64_t commitCount() const { return commits_; }
@@ -65,7 +104,12 @@ public:
     const std::vector<std::string>& setAsideKeys() const { return setAside_; }
 
 private:
-    using Value = std::variant<int32_t, std::string>;
+    using Value = std::variant<int32_t, std::string, std::shared_ptr<LazyText>>;
+    using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
+    struct Batch {
+        Changes changes;
+        bool clear = false;
+    };
 
     void openFile();
     bool tryLoad(std::string& reason);
@@ -75,14 +119,28 @@ private:
     void closeDb();
     void set(std::string_view key, Value value);
     const Value* find(std::string_view key) const;
-    bool writePending(std::string& error);
+    bool writeBatch(const Batch& batch, std::string& error);
+    bool commit(const Batch& batch);
+    // Takes the writer's report, if there is one: a failed batch goes back under newer changes.
+    void collect();
+    void writerLoop();
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     // Changes not yet flushed: a value, or nothing for a deleted key.
-    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    Changes pending_;
     bool pendingClear_ = false;
+
+    // The writer: one batch at a time. The frame thread touches db_ only while none is in flight.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::thread writer_;
+    std::optional<Batch> inFlight_;   // handed to the writer, not yet reported
+    std::optional<bool> report_;      // the writer's result for inFlight_
+    bool stopping_ = false;
+    bool lastBackgroundOk_ = true;
+    std::string writeError_;          // why the last write failed (set by whoever wrote)
     uint64_t commits_ = 0;
     std::optional<std::filesystem::path> movedAside_;
     std::vector<std::string> setAside_;
