@@ -4,6 +4,10 @@
 //   RenderGameSceneBusiestFrame  the game scene at its busiest: a seven-letter
 //       word breaking, 20 blocks falling, three floating texts rising, the
 //       status bar and controls, the start window gone (target p99 <= 2 ms)
+//   RenderGameSceneClearSequence  the won stage's clear: the banner bursting in,
+//       40 pieces of confetti, the moves bonus flying into the score and a
+//       rescue text rising, over the board and status bar, timed over the
+//       2.6 s the confetti lasts (target p99 <= 2 ms)
 //   RenderGameSceneFirstFrame/0  that scene loaded and drawn once from nothing
 //       (pictures rasterised, font opened); /1 with the large rasters kept
 //       from an earlier run (a start-up after the first)
@@ -309,6 +313,46 @@ void RenderGameSceneBusiestFrame(benchmark::State& state) {
     state.counters["recording_ms"] = percentile(timer.recording, 0.5);
 }
 BENCHMARK(RenderGameSceneBusiestFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void RenderGameSceneClearSequence(benchmark::State& state) {
+    GameSceneRig rig;
+    engine::SdlOffscreen picture(540, 960);
+    if (!picture.ok()) {
+        state.SkipWithError("no off-screen renderer");
+        return;
+    }
+    DrawTimer timer(rig.engine(), picture);
+    constexpr int kFramesPerRound = 156;  // the confetti's 2.6 s
+    const auto round = [&] {
+        PuzzleMain& stage = rig.load();
+        auto* texts = stage.getComponent<ScorePopup>();
+        texts->GameClearOutput();
+        texts->MovesOutput(5);
+        texts->RescueOutput(1);
+        rig.engine().step();
+    };
+    int framesLeft = 0;
+    try {
+        round();
+        rig.engine().stepFrames(kFramesPerRound);
+        for (auto _ : state) {
+            if (framesLeft == 0) {
+                timer.on = false;
+                round();
+                framesLeft = kFramesPerRound;
+                timer.on = true;
+            }
+            rig.engine().step();
+            --framesLeft;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    state.counters["median_ms"] = percentile(timer.ms, 0.5);
+    state.counters["p99_ms"] = percentile(timer.ms, 0.99);
+}
+BENCHMARK(RenderGameSceneClearSequence)->Iterations(624)->Unit(benchmark::kMillisecond);
 
 // From nothing to the game scene's first drawn frame: pictures cleared, the
 // scene loaded and started, the off-screen picture and the font opened, drawn.
