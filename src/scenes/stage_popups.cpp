@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/scene_kit.h"
+#include "screens/lose_pop_controller.h"
 #include "screens/moves0_popup.h"
 #include "screens/pause_controller.h"
 #include "screens/review_result_controller.h"
@@ -50,10 +51,9 @@ constexpr Color kRetry = Color::bytes(0xF5, 0x9E, 0x2B);  // retry
 constexpr Color kBack = Color::bytes(0x4F, 0x9D, 0xE0);   // back to the map
 constexpr Color kNo = Color::bytes(0xB0, 0xA4, 0x98);     // decline
 constexpr Color kScoreRed = Color::bytes(0xE8, 0x55, 0x3E);
-constexpr Color kMissionPanel = Color::bytes(0x5B, 0x3A, 0x29, 0xE6);
+constexpr Color kMissionPanel = Color::bytes(0xF6, 0xE7, 0xCC);
 // An unmet mission: muted on the dark panel, so the met ones' pale yellow stands out.
-constexpr Color kMissionPlain = Color::bytes(0xC9, 0xB5, 0xA3);
-
+constexpr Color kMissionPlain = Color::bytes(0x8A, 0x6E, 0x5A);
 
 // ---- shared pieces ----
 
@@ -166,8 +166,13 @@ void winMissions(engine::GameObject& root, WinPopController& controller) {
     std::array<engine::Handle<engine::Text>*, 3> fields{&controller.Mission1Text, &controller.Mission2Text,
                                                         &controller.Mission3Text};
     for (int i = 0; i < 3; ++i) {
-        engine::Text& line = scene_kit::label(root, "Mission" + std::to_string(i + 1) + "Text", "",
-                                              {0, 136 - 58.0f * i}, {700, 56}, 42, kMissionPlain);
+        const float y = 136 - 58.0f * i;
+        // Each mission with its own star, lit when it is met.
+        controller.MissionStars[static_cast<size_t>(i)] =
+            &scene_kit::picture(root, "MissionStar" + std::to_string(i + 1), "UI/star_outline", {-230, y}, {50, 50})
+                 .gameObject();
+        engine::Text& line = scene_kit::label(root, "Mission" + std::to_string(i + 1) + "Text", "", {40, y}, {460, 56},
+                                              42, kMissionPlain, engine::TextAnchor::MiddleLeft);
         *fields[i] = &line;
     }
 }
@@ -200,6 +205,7 @@ void winRows(engine::GameObject& root, WinPopController& controller) {
 engine::GameObject& winPopup(engine::Scene& scene) {
     engine::GameObject& root = card(scene, kWinPopup, "");
     root.addComponent<WinLosePopup>();
+    root.addComponent<engine::AudioSource>();  // the stars' chimes
     auto& controller = root.addComponent<WinPopController>();
 
     scene_kit::picture(root, "ClearBanner", "UI/clear_banner", {0, 545}, {420, 140}).setRaycastTarget(false);
@@ -229,10 +235,18 @@ engine::GameObject& winPopup(engine::Scene& scene) {
 engine::GameObject& losePopup(engine::Scene& scene) {
     engine::GameObject& root = card(scene, kLosePopup, texts::get(TextId::SoClose));
     root.addComponent<WinLosePopup>();
+    auto& controller = root.addComponent<LosePopController>();
     scene_kit::label(root, "LevelText", texts::format(TextId::StageLevel, {std::to_string(DataBase::playLevel)}), {0, 290}, {800, 80}, 52);
-    scene_kit::picture(root, "Cat", "Animals/animal_12", {0, 70}, {300, 300}).setRaycastTarget(false);
-    scene_kit::label(root, "Message", texts::get(TextId::TryAgain), {0, -170},
-                     {800, 80}, 48);
+    // Why it ended, what was saved, what was learnt.
+    controller.ReasonText = &scene_kit::label(root, "ReasonText", "", {0, 205}, {800, 70}, 50, kScoreRed);
+    scene_kit::picture(root, "Cat", "Animals/animal_12", {290, 100}, {150, 150}).setRaycastTarget(false);
+    controller.RescuedText = &scene_kit::label(root, "RescuedText", "", {40, 115}, {460, 60}, 38);
+    scene_kit::label(root, "WordsCaption", texts::get(TextId::WordsOfStage), {0, 30}, {800, 56}, 38, kMissionPlain);
+    engine::Text& words =
+        scene_kit::label(root, "WordsText", "", {0, -110}, {780, 200}, 36, kCocoa, engine::TextAnchor::UpperCenter);
+    words.setLineSpacing(1.15f);
+    controller.WordsText = &words;
+    scene_kit::label(root, "Message", texts::get(TextId::TryAgain), {0, -270}, {800, 70}, 42);
 
     const Vec2 size{360, 125};
     backToLevelSelect(captionButton(root, backLook({-200, kButtonRowY}, size)));

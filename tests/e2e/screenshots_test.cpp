@@ -146,10 +146,12 @@ bool latinLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <
 // The visible texts of a screen written in the other language's script (the
 // credits, names of software and licences, are not walked). Allowed:
 // the English words the player makes (the word button, the word of a meaning,
-// the word book's words, its letter keys and search), the game's name, each language's own name on the
-// language choice, and on English screens the Japanese meanings the game teaches.
+// a result popup's list of the stage's words with their meanings, the word book's words, its letter keys and search),
+// the game's name, each language's own name on the language choice, and on English screens the Japanese meanings the
+// game teaches.
 std::string otherScript(const Json& state, bool japanese) {
-    static const std::set<std::string> words = {"EigoButton", "EngText", "EngWordText", "IpaText", "SearchText"};
+    static const std::set<std::string> words = {"EigoButton", "EngText",    "EngWordText",
+                                                "IpaText",    "SearchText", "WordsText"};
     std::string faults;
     for (const Json& t : state["texts"]) {
         const std::string object = t["object"];

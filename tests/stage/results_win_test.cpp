@@ -53,9 +53,9 @@ TEST_F(ResultsWinTest, ClearedStageShowsItsResultIncludingItsOwnWords) {
     EXPECT_EQ(text("YourScoreText"), "1000");
     EXPECT_EQ(text("BestScoreText"), "1000");
     EXPECT_EQ(shownStars(), "***");
-    EXPECT_EQ(text("Mission1Text"), "<color='#FFFF99'>Level Clear</color>");
-    EXPECT_EQ(text("Mission2Text"), "<color='#FFFF99'>Letter 3</color>");
-    EXPECT_EQ(text("Mission3Text"), "<color='#FFFF99'>Score 1000</color>");
+    EXPECT_EQ(text("Mission1Text"), StageStatus::goalMetMarkup("Level Clear"));
+    EXPECT_EQ(text("Mission2Text"), StageStatus::goalMetMarkup("Letter 3"));
+    EXPECT_EQ(text("Mission3Text"), StageStatus::goalMetMarkup("Score 1000"));
     // the result is saved before the popup opens: both words are in the counts
     EXPECT_EQ(text("WordMadeText"), "2");
     EXPECT_EQ(text("WordNowText"), "2");
@@ -67,16 +67,16 @@ TEST_F(ResultsWinTest, StarsAndMissionLinesFollowTheOutcome) {
         int star;
         bool letter, score;
         const char* stars;  // Star1..3 shown
-        const char* mission2;
-        const char* mission3;
+        std::string mission2;
+        std::string mission3;
     };
     const Case cases[] = {
         {0, false, false, "...", "Letter 5", "Score 5000"},  // as the template has them
         {1, false, false, "*..", "Letter 5", "Score 5000"},
-        {2, true, false, "**.", "<color='#FFFF99'>Letter 5</color>", "Score 5000"},
-        {2, false, true, "**.", "Letter 5", "<color='#FFFF99'>Score 5000</color>"},
-        {3, true, true, "***", "<color='#FFFF99'>Letter 5</color>", "<color='#FFFF99'>Score 5000</color>"},
-        {4, true, true, "...", "<color='#FFFF99'>Letter 5</color>", "<color='#FFFF99'>Score 5000</color>"},
+        {2, true, false, "**.", StageStatus::goalMetMarkup("Letter 5"), "Score 5000"},
+        {2, false, true, "**.", "Letter 5", StageStatus::goalMetMarkup("Score 5000")},
+        {3, true, true, "***", StageStatus::goalMetMarkup("Letter 5"), StageStatus::goalMetMarkup("Score 5000")},
+        {4, true, true, "...", StageStatus::goalMetMarkup("Letter 5"), StageStatus::goalMetMarkup("Score 5000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("star " + std::to_string(c.star));
@@ -88,7 +88,7 @@ TEST_F(ResultsWinTest, StarsAndMissionLinesFollowTheOutcome) {
         DataBase::BestScore = 6000;
         stage().WinPopup();
         EXPECT_EQ(shownStars(), c.stars);
-        EXPECT_EQ(text("Mission1Text"), "<color='#FFFF99'>Level Clear</color>");
+        EXPECT_EQ(text("Mission1Text"), StageStatus::goalMetMarkup("Level Clear"));
         EXPECT_EQ(text("Mission2Text"), c.mission2);
         EXPECT_EQ(text("Mission3Text"), c.mission3);
         EXPECT_EQ(text("YourScoreText"), "4321");
