@@ -1,5 +1,8 @@
 #include "app/app_setup.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/review_stage_maker.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -14,6 +17,12 @@
 
 void applyCommandLine(const CommandLine& options) {
     if (options.dataDir) engine::DataFolders::setWritable(*options.dataDir);
+    // Diagnostics go to a small rotating file in the data folder; the terminal
+    // shows warnings and errors unless --verbose asks for every line.
+    engine::Log::setEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    std::error_code ignored;
+    std::filesystem::create_directories(engine::DataFolders::writable(), ignored);
+    engine::Log::setFile((engine::DataFolders::writable() / kLogFileName).string());
     if (options.resources) engine::Resources::setOverlay(*options.resources);
     if (options.lang) engine::SystemLanguage::setOverride(*options.lang);
     if (options.noAds) GameSettings::setAdsEnabled(false);

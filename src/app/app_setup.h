@@ -10,6 +10,7 @@ class Engine;
 // Applies the command line to the platform layer (data folder, resource
 // overlay, language) and opens the preference store.
 void applyCommandLine(const CommandLine& options);
+inline constexpr const char* kLogFileName = "pellume.log";
 
 // Wires the game's static helpers to this engine (clock for time stamps).
 void connectEngine(engine::Engine& engine);

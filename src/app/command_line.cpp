@@ -4,7 +4,7 @@
 
 const char* CommandLine::usage() {
     return "usage: pellume [--headless] [--script FILE|-] [--screenshot FILE.png]\n"
-           "               [--data-dir DIR] [--resources DIR] [--seed N] [--lang ja|en] [--no-ads]\n"
+           "               [--data-dir DIR] [--resources DIR] [--seed N] [--lang ja|en] [--no-ads] [--verbose]\n"
            "       pellume [--data-dir DIR] --export-wordbook FILE.csv|FILE.tsv\n"
            "       pellume --version | --help\n";
 }
@@ -25,6 +25,7 @@ std::string CommandLine::helpText(bool japanese) {
                "  --seed N             乱数の種\n"
                "  --lang ja|en         表示する言語（既定はシステムの言語）\n"
                "  --no-ads             広告を出さない\n"
+               "  --verbose            診断メッセージをすべて端末にも出す（いつもはログファイルだけ）\n"
                "  --export-wordbook FILE  単語帳を書き出して終わる（.csv は表計算用、.tsv/.txt は Anki 用）\n"
                "  --version            バージョンを表示する\n"
                "  --help               この説明を表示する\n";
@@ -41,6 +42,7 @@ std::string CommandLine::helpText(bool japanese) {
            "  --seed N             the seed of the random numbers\n"
            "  --lang ja|en         the language shown (the system's by default)\n"
            "  --no-ads             show no ads\n"
+           "  --verbose            echo every diagnostic line to the terminal (else only to the log file)\n"
            "  --export-wordbook FILE  write the word book and stop (.csv for spreadsheets, .tsv/.txt for Anki)\n"
            "  --version            print the version\n"
            "  --help               print this help\n";
@@ -62,6 +64,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--no-ads") {
             cl.noAds = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--version") {

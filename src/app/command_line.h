@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::string> lang;  // "ja" or "en"
     std::optional<std::string> exportWordbook;  // write the word book to this file and stop
     bool noAds = false;
+    bool verbose = false;  // echo every log line, not only warnings and errors
     bool help = false;
     bool version = false;
 

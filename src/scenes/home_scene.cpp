@@ -30,6 +30,7 @@
 #include "state/language_choice.h"
 #include "state/data_base.h"
 #include "state/well_known_names.h"
+#include "ads/ad_banner.h"
 
 namespace home_scene {
 
@@ -38,6 +39,8 @@ using engine::Vec2;
 // ---- shared helpers ----
 
 void speakChosenLanguage() { DataBase::LangJapanese = LanguageChoice::japanese(); }
+
+void addBanner(engine::Scene& scene) { scene.createObject("AdBanner").addComponent<AdBanner>(); }
 
 void addMusicPlayer(engine::Scene& scene, std::string_view track) {
     engine::GameObject& player = scene.createObject(names::kBackgroundMusic);
@@ -175,6 +178,7 @@ void buildHomeScene(engine::Scene& scene) {
     speakChosenLanguage();
     scene.createObject("SetLanguage").addComponent<SetLanguage>();
     scene.createObject("FirstStartDefaults").addComponent<Brisel::FirstStartDefaults>();
+    addBanner(scene);
     addMusicPlayer(scene, Brisel::BackgroundMusic::kSuggestedHomeTrack);
     buildWorld(scene);
     buildCats(scene);

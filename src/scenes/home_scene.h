@@ -49,6 +49,8 @@ void registerHomeTemplates(engine::Engine& engine);
 // Sets the run's language from the player's choice (or the system): a scene calls it
 // first, so every text it lays (and its popups) speaks that language.
 void speakChosenLanguage();
+// The banner placement at the bottom of the screen (none while ads are off).
+void addBanner(engine::Scene& scene);
 // The one music player of the run, playing `track` (looped) when this scene is the first one shown.
 void addMusicPlayer(engine::Scene& scene, std::string_view track);
 // Makes the button change to `target` through the faded transition.

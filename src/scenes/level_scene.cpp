@@ -262,6 +262,7 @@ void buildLevelScene(engine::Scene& scene) {
     // First, so the stored progress is loaded before any button reads its stars.
     auto& controller = scene.createObject("LevelSceneController").addComponent<LevelSceneController>();
     home_scene::addMusicPlayer(scene, Brisel::BackgroundMusic::kLevelTrack);
+    home_scene::addBanner(scene);
 
     engine::GameObject& camera = scene.createObject("Main Camera");
     camera.setTag("MainCamera");

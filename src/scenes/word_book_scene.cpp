@@ -29,6 +29,7 @@
 #include "state/texts.h"
 #include "scenes/home_scene.h"
 #include "state/well_known_names.h"
+#include "state/game_settings.h"
 
 namespace word_book_scene {
 
@@ -210,7 +211,10 @@ void buildEmptyBook(engine::GameObject& canvas, WordBookController& book) {
 // ---- the list ----
 
 void buildList(engine::GameObject& canvas, WordBookController& book) {
-    engine::Image& panel = scene_kit::picture(canvas, "ScrollView", "", {0, -270}, {1010, 1250}, kListPanel);
+    // With ads on the list ends above the banner, so its last row is never under it.
+    const float shortened = GameSettings::adsEnabled() ? 150 : 0;
+    engine::Image& panel = scene_kit::picture(canvas, "ScrollView", "", {0, -270 + shortened / 2},
+                                              {1010, 1250 - shortened}, kListPanel);
     engine::GameObject& view = panel.gameObject();  // the panel catches drags between the rows
     view.addComponent<engine::RectMask>();
     auto& scroll = view.addComponent<engine::ScrollRect>();
@@ -257,6 +261,7 @@ void buildWordBookScene(engine::Scene& scene) {
     home_scene::speakChosenLanguage();
     engine::Engine& e = scene.engine();
     buildMusic(scene);
+    home_scene::addBanner(scene);
     engine::GameObject& canvas = scene_kit::canvas(scene, names::kCanvas, 0);
     stretch(scene_kit::picture(canvas, "Background", "", {0, 0}, {0, 0}, kBackground).gameObject());
 

@@ -4,6 +4,6 @@
 // but the player should know that closing it now may lose this clear.
 #include <string_view>
 
-inline std::string_view saveFailedNotice(bool japanese) {
-    return japanese ? "進行状況を保存できませんでした" : "Your progress could not be saved.";
-}
+#include "state/texts.h"
+
+inline std::string_view saveFailedNotice(bool japanese) { return texts::get(TextId::ProgressNotSaved, japanese); }

@@ -125,7 +125,7 @@ constexpr Entry kEntries[] = {
     {AdRewardIn, "ごほうびまで あと {0} 秒", "Reward in {0} s"},
     {AdCloseIn, "{0} 秒後に閉じられます", "Close in {0} s"},
 
-    {ProgressNotSaved, "進み具合を保存できませんでした", "Progress could not be saved"},
+    {ProgressNotSaved, "進行状況を保存できませんでした", "Your progress could not be saved."},
 
     {LockedHint, "レベル{0}をクリアで開きます", "Clear level {0} to open"},
     {TapToSkip, "タップで次へ", "Tap to go on"},

@@ -11,7 +11,36 @@ struct Sink {
     std::mutex mutex;
     std::vector<LogEntry> lines;
     bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
+    std::string file;
+    std::FILE* out = nullptr;
+    std::size_t written = 0;
+    std::size_t maxBytes = Log::kDefaultFileBytes;
 };
+
+void openFile(Sink& s) {
+    s.out = std::fopen(s.file.c_str(), "a");
+    s.written = 0;
+    if (s.out) {
+        std::fseek(s.out, 0, SEEK_END);
+        const long size = std::ftell(s.out);
+        s.written = size > 0 ? static_cast<std::size_t>(size) : 0;
+    }
+}
+
+void appendToFile(Sink& s, const char* prefix, std::string_view text) {
+    if (s.file.empty()) return;
+    if (s.out && s.written >= s.maxBytes) {
+        std::fclose(s.out);
+        s.out = nullptr;
+        std::rename(s.file.c_str(), (s.file + ".1").c_str());
+    }
+    if (!s.out) openFile(s);
+    if (!s.out) return;
+    const int n = std::fprintf(s.out, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    std::fflush(s.out);
+    if (n > 0) s.written += static_cast<std::size_t>(n);
+}
 
 Sink& sink() {
     static Sink instance;
@@ -37,7 +66,9 @@ void Log::write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     if (s.lines.size() >= kMaxKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
-    if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+    if (s.echo && level >= s.echoLevel)
+        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+    appendToFile(s, prefix(level), text);
 }
 
 void Log::info(std::string_view text) { write(LogLevel::Info, text); }
@@ -62,6 +93,21 @@ void Log::clear() {
     Sink& s = sink();
     std::lock_guard lock(s.mutex);
     s.lines.clear();
+}
+
+void Log::setEchoLevel(LogLevel lowest) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    s.echoLevel = lowest;
+}
+
+void Log::setFile(const std::string& path, std::size_t maxBytes) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    if (s.out) std::fclose(s.out);
+    s.out = nullptr;
+    s.file = path;
+    s.maxBytes = maxBytes;
 }
 
 void Log::setEcho(bool echo) {

@@ -1,6 +1,7 @@
 #pragma once
 // Diagnostic log: every line the game writes goes here. Tests read it back,
 // since several log lines are part of the game's behaviour.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,12 @@ public:
 
     // Lines are echoed to stderr unless turned off (tests and --headless keep it quiet).
     static void setEcho(bool echo);
+    // Only lines of this level or above are echoed (the terminal shows warnings and errors).
+    static void setEchoLevel(LogLevel lowest);
+    // Every line is also appended to this file; past maxBytes it is moved to
+    // "<file>.1" (replacing the older one) and a fresh file begun. Empty: no file.
+    static void setFile(const std::string& path, std::size_t maxBytes = kDefaultFileBytes);
+    static constexpr std::size_t kDefaultFileBytes = 512 * 1024;
 };
 
 }  // namespace engine
