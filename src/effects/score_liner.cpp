@@ -78,7 +78,7 @@ void ScoreLiner::UpperRescue(int count) {
 void ScoreLiner::rise() {
     const engine::Vec3 p = place();
     startPosition = {p.x, p.y};
-    startTask(MoveTo({p.x, p.y, 0}, {p.x, p.y + 400, 1}, 2.0f));
+    startTask(MoveTo({p.x, p.y, 0}, {p.x, p.y + kRise, 1}, 2.0f));
 }
 
 void ScoreLiner::MovesScore(int count) {

@@ -2,7 +2,8 @@
 // ScoreLiner: one floating text (a word's points, a rescue, the moves bonus
 // or the clear banner). It animates its own object, destroys it when done
 // and hands the end back to the score step through the global flags:
-//   word / rescue text  rises 400 units over 2 s, fades in for 0.2 s, holds,
+//   word / rescue text  rises kRise units over 2 s (between the translation
+//                       window's top and the status bar), fades in for 0.2 s, holds,
 //                       fades out over the last second; then clears its Now flag
 //   moves text          stands for 2 s and fades out in the last 5 %; given a
 //                       flyTarget, it stands for 0.9 s, then flies into that
@@ -35,6 +36,7 @@ public:
     static inline const int RESCUE = 1;
     static inline const int GAMECLEAR = 2;
     static inline const int MOVES = 3;
+    static constexpr float kRise = 160;
 
     engine::Vec2 startPosition;
     engine::Handle<engine::Text> ScoreText;  // the label on the same object

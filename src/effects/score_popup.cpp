@@ -1,9 +1,11 @@
 #include "effects/score_popup.h"
 
+#include "effects/block_burst.h"
 #include "effects/confetti.h"
 #include "effects/score_liner.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "state/data_base.h"
@@ -57,6 +59,16 @@ void ScorePopup::ScoreOutput(int length) {
 
 void ScorePopup::RescueOutput(int count) {
     if (auto* liner = make(ScoreTemplate, {0, kTextHeight, 1})) liner->UpperRescue(count);
+}
+
+void ScorePopup::BlockBurstAt(engine::Vec3 world) {
+    auto* canvas = m_canvas.get();
+    const engine::Camera* camera = engine::Camera::main(engine());
+    if (!canvas || !camera) return;
+    const engine::Vec2 point = canvas->screenToCanvas(camera->worldToScreen(world));
+    auto* burst = canvas->getComponent<BlockBurst>();
+    if (!burst) burst = &canvas->gameObject().addComponent<BlockBurst>();
+    burst->burst({point.x, point.y + canvas->size().y / 2});
 }
 
 std::optional<engine::Vec2> ScorePopup::placeOnCanvas(const engine::GameObject& object) const {

@@ -25,13 +25,17 @@ public:
     engine::Handle<engine::Canvas> m_canvas;  // of "ScoreCanvas", found on creation
     engine::Vec3 startPosition;
 
-    // Canvas units above the bottom edge of the 1920-unit canvas: the board's
-    // middle, clear of the status bar (which starts about 1570 up).
-    static constexpr float kTextHeight = 1150;
+    // Canvas units above the bottom edge of the 1920-unit canvas: word and
+    // rescue texts rise above the translation window's top (about 1400 up)
+    // to the status bar's lower edge (about 1570); the banner and the bonus
+    // stand over the board's middle.
+    static constexpr float kTextHeight = 1410;
     static constexpr float kBannerHeight = 1080;
     static constexpr float kMovesHeight = 880;
 
     virtual void GameClearOutput();
+    // A breaking block's chips, over everything else, at its place in the world.
+    void BlockBurstAt(engine::Vec3 world);
     virtual void MovesOutput(int count);
     virtual void ScoreOutput(int length);
     virtual void RescueOutput(int count);

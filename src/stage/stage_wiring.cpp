@@ -34,6 +34,9 @@ void setLetterPulse(BlockData& block, bool on) {
 
 void setLetterBreak(BlockData& block) {
     if (auto* c = letterAnimation(block)) c->breakFlg = true;
+    // The chips fly over the translation window, so the break is seen while the meaning is open.
+    if (auto* root = block.engine().find("GameRoot"))
+        if (auto* texts = root->getComponent<ScorePopup>()) texts->BlockBurstAt(block.transform().position());
 }
 
 void setButtonPulse(engine::GameObject& button, bool on) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "effects/block_burst.h"
 #include "effects/block_feel.h"
 #include "effects/nudge.h"
 #include "effects_fixture.h"
@@ -84,6 +85,20 @@ TEST_F(EffectsTest, AWobbleShowsItsHintForAWhileOnly) {
     EXPECT_TRUE(hint.activeSelf());
     for (int i = 0; i < static_cast<int>(Nudge::kHintLength * 60) + 2; ++i) e.step();
     EXPECT_FALSE(hint.activeSelf());
+}
+
+TEST_F(EffectsTest, BreakingBlocksBurstIntoChipsThatAreAllGoneAfterTheirLife) {
+    engine::GameObject& canvas = e.createObject("ScoreCanvas");
+    auto& burst = canvas.addComponent<BlockBurst>();
+    burst.burst({0, 1000});
+    e.step();
+    burst.burst({85, 1000});  // the next block of the word, while the first chips still fly
+    EXPECT_EQ(burst.chipsAlive(), 2 * BlockBurst::kChips);
+    EXPECT_EQ(canvas.childCount(), static_cast<std::size_t>(2 * BlockBurst::kChips));
+    for (int i = 0; i < static_cast<int>(BlockBurst::kLife * 60) + 3; ++i) e.step();
+    EXPECT_EQ(burst.chipsAlive(), 0);
+    e.step();
+    EXPECT_EQ(canvas.childCount(), 0u) << "no chip is left behind";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(ScoreLinerTest, EachKindWritesItsGainAndClearsOnlyItsOwnFlagWhenItEnds) {
     }
 }
 
-TEST_F(ScoreLinerTest, RisingTextClimbsFourHundredUnitsWhileFadingInHoldingAndFadingOut) {
+TEST_F(ScoreLinerTest, RisingTextClimbsItsRiseWhileFadingInHoldingAndFadingOut) {
     ScoreLiner& s = text();
     s.UpperScore(4);
     EXPECT_TRUE(s.iMove);
@@ -69,9 +69,9 @@ TEST_F(ScoreLinerTest, RisingTextClimbsFourHundredUnitsWhileFadingInHoldingAndFa
         double at;  // seconds since the start
         float y, alpha;
     } samples[] = {
-        {0.1, 1420, 0.5f},   // fading in
-        {0.5, 1500, 1.0f},   // holding
-        {1.5, 1700, 0.5f},   // fading out, still rising
+        {0.1, 1400 + ScoreLiner::kRise * 0.05f, 0.5f},  // fading in
+        {0.5, 1400 + ScoreLiner::kRise * 0.25f, 1.0f},  // holding
+        {1.5, 1400 + ScoreLiner::kRise * 0.75f, 0.5f},  // fading out, still rising
     };
     double now = 0;
     for (const auto& p : samples) {

@@ -55,7 +55,7 @@ TEST_F(ScorePopupTest, TextsStartAtTheBottomCentrePlusTheirHeight) {
     // Over the board, under the status bar (about 1570 units up).
     EXPECT_NEAR(heightAboveBottom(*made[0]), ScorePopup::kMovesHeight, 0.01f);
     EXPECT_NEAR(heightAboveBottom(*made[1]), ScorePopup::kBannerHeight, 0.01f);
-    EXPECT_LT(ScorePopup::kTextHeight + 400, 1570) << "a rising text stops under the status bar";
+    EXPECT_LE(ScorePopup::kTextHeight + ScoreLiner::kRise, 1570) << "a rising text stops under the status bar";
     EXPECT_EQ(engine::RectTransform::of(*made[0]).anchorMin(), (engine::Vec2{0.5f, 0}));
     EXPECT_EQ(engine::RectTransform::of(*made[0]).anchorMax(), (engine::Vec2{0.5f, 0}));
     EXPECT_EQ(made[0]->getComponent<engine::Text>()->text(), "Moves 2 +200");
@@ -69,7 +69,8 @@ TEST_F(ScorePopupTest, WordAndRescueTextsOfOneFrameOverlapAndEachClearsItsOwnFla
     ASSERT_EQ(made.size(), 2u);
     e.stepSeconds(1);
     EXPECT_NEAR(heightAboveBottom(*made[0]), heightAboveBottom(*made[1]), 0.01f);
-    EXPECT_NEAR(heightAboveBottom(*made[0]), ScorePopup::kTextHeight + 200, 10);  // half-way up its 400-unit rise
+    EXPECT_NEAR(heightAboveBottom(*made[0]), ScorePopup::kTextHeight + ScoreLiner::kRise / 2,
+                10);  // half-way up its rise
     e.stepSeconds(1.1);
     EXPECT_TRUE(texts().empty());
     EXPECT_FALSE(DataBase::bScoreOutputNow);
