@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
+#include "screens/count_label.h"
 
 int32_t LevelSceneController::scrollPositionFor(int32_t openLevel) {
     const int32_t last = static_cast<int32_t>(kScrollPositions.size());
@@ -31,6 +32,7 @@ void LevelSceneController::awake() {
     // After the last clear the open level is one past the last: the counter
     // stays on the last level rather than name one that does not exist.
     if (auto* t = LevelCountText.get()) t->setText(std::to_string(std::clamp(open, 1, DataBase::MAXSTAGE)));
-    if (auto* t = WordCountText.get()) t->setText(std::to_string(DataBase::WordDataList.size()));
-    if (auto* t = StarCountText.get()) t->setText(std::to_string(stars));
+    if (auto* t = WordCountText.get())
+        count_label::write(*t, static_cast<long long>(DataBase::WordDataList.size()), wordCountSize_);
+    if (auto* t = StarCountText.get()) count_label::write(*t, stars, starCountSize_);
 }

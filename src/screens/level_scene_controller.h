@@ -24,6 +24,7 @@ public:
 
     engine::Handle<engine::Text> WordCountText;   // words in the word book
     engine::Handle<engine::Text> StarCountText;   // stars earned in all
+    int wordCountSize_ = 0, starCountSize_ = 0;   // the totals' laid-out font sizes
     engine::Handle<engine::Text> LevelCountText;  // the highest open level
     engine::ObjectHandle ScrollViewContent;       // the level map's scroll content
 

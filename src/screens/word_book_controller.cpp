@@ -16,6 +16,7 @@
 #include "state/save_data_base.h"
 #include "state/settings_flush.h"
 #include "state/texts.h"
+#include "screens/count_label.h"
 
 std::string WordBookController::dateText(const Word& word) {
     return texts::format(word.count == 1 ? TextId::WordDateOnce : TextId::WordDate,
@@ -120,7 +121,8 @@ std::vector<engine::GameObject*> WordBookController::ItemWord() const {
 
 void WordBookController::loadBook() {
     SaveDataBase::loadData();
-    if (auto* count = WordCountText.get()) count->setText(std::to_string(DataBase::WordDataList.size()));
+    if (auto* count = WordCountText.get())
+        count_label::write(*count, static_cast<long long>(DataBase::WordDataList.size()), wordCountSize_);
     if (auto* empty = EmptyBook.get()) empty->setActive(DataBase::WordDataList.empty());
     if (DataBase::NewWordBook) {
         DataBase::NewWordBook = false;

@@ -38,6 +38,7 @@ public:
 
     engine::Template cellPrefab;                    // one list row
     engine::Handle<engine::Text> WordCountText;     // the number of words in the word book
+    int wordCountSize_ = 0;                         // its laid-out font size
     engine::Handle<engine::Toggle> UnreadToggle;    // list only unread words when on
     engine::ObjectHandle contentsTransform;         // the scroll view's content; rows are its children
     engine::Handle<WordBookList> list;              // the recycling list on the scroll view
