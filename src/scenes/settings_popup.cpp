@@ -82,7 +82,8 @@ void languageRow(engine::GameObject& root) {
         toggle.setGraphic(&check);
         toggle.setGroup(&group);
         toggle.setIsOnWithoutNotify(choice == stored);
-        toggle.onValueChanged().add([&e = root.scene().engine(), choice](bool on) {
+        // choice is copied by name: the browser build's clang cannot capture a structured binding
+        toggle.onValueChanged().add([&e = root.scene().engine(), choice = choice](bool on) {
             if (!on || LanguageChoice::stored() == choice) return;
             LanguageChoice::store(choice);
             SettingsFlush::request(e);
