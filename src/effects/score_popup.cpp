@@ -1,5 +1,6 @@
 #include "effects/score_popup.h"
 
+#include "effects/animal_flight.h"
 #include "effects/block_burst.h"
 #include "effects/confetti.h"
 #include "effects/score_liner.h"
@@ -69,6 +70,21 @@ void ScorePopup::BlockBurstAt(engine::Vec3 world) {
     auto* burst = canvas->getComponent<BlockBurst>();
     if (!burst) burst = &canvas->gameObject().addComponent<BlockBurst>();
     burst->burst({point.x, point.y + canvas->size().y / 2});
+}
+
+void ScorePopup::RescueFlight(const engine::Sprite& animal, engine::Vec3 world, float worldSize,
+                              const std::string& counter) {
+    auto* canvas = m_canvas.get();
+    const engine::Camera* camera = engine::Camera::main(engine());
+    engine::GameObject* target = engine().find(counter);
+    if (!canvas || !camera || !target) return;
+    const auto to = placeOnCanvas(*target);
+    if (!to) return;
+    const engine::Vec2 point = canvas->screenToCanvas(camera->worldToScreen(world));
+    const engine::Vec2 edge = canvas->screenToCanvas(camera->worldToScreen({world.x + worldSize, world.y, world.z}));
+    auto* flight = canvas->getComponent<AnimalFlight>();
+    if (!flight) flight = &canvas->gameObject().addComponent<AnimalFlight>();
+    flight->fly(animal, {point.x, point.y + canvas->size().y / 2}, *to, edge.x - point.x, target);
 }
 
 std::optional<engine::Vec2> ScorePopup::placeOnCanvas(const engine::GameObject& object) const {

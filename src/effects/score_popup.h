@@ -6,6 +6,7 @@
 // into "Score Amount") and starts its ScoreLiner. The clear also throws
 // confetti. Several texts may be alive at once.
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Canvas;
+class Sprite;
 }
 class ScoreLiner;
 
@@ -36,6 +38,8 @@ public:
     virtual void GameClearOutput();
     // A breaking block's chips, over everything else, at its place in the world.
     void BlockBurstAt(engine::Vec3 world);
+    // A rescued animal (its picture, its world place, its size there) flies into the named counter.
+    void RescueFlight(const engine::Sprite& animal, engine::Vec3 world, float worldSize, const std::string& counter);
     virtual void MovesOutput(int count);
     virtual void ScoreOutput(int length);
     virtual void RescueOutput(int count);

@@ -106,7 +106,9 @@ void buildStatusBar(engine::GameObject& canvas) {
         engine::Image& well =
             scene_kit::picture(canvas, "AnimalWell" + n, "UI/animal_well", stage_view::animalWellAt(i, 3), {240, 135});
         engine::GameObject& slot = well.gameObject();
-        scene_kit::picture(slot, "AnimalItem" + n, "Animals/animal_04", {-54, 0}, {114, 114});
+        scene_kit::picture(slot, "AnimalItem" + n, "Animals/animal_04", {-54, 0}, {114, 114})
+            .gameObject()
+            .addComponent<BlockFeel>();  // pops as a rescued animal lands in it
         scene_kit::label(slot, "TextAnimal" + n + "OK", "0", {41, 6}, {70, 70}, 48, kCocoa,
                          engine::TextAnchor::MiddleRight);
         scene_kit::label(slot, "TextAnimal" + n, "/0", {111, -2}, {70, 60}, 36, kCocoa, engine::TextAnchor::MiddleLeft);

@@ -91,6 +91,7 @@ bool PuzzleMain::DeathCat() {
                 DataBase::bRescueOutputFlg = true;
                 DataBase::bRescueOutputNow = true;
                 DataBase::rescue_count += 1;
+                stage_wiring::rescueFlight(*block, *StatusData);
             }
             block->alpha -= engine().time().deltaTime();
             stage_view::setPictureAlpha(block->gameObject(), block->alpha);

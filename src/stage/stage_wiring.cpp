@@ -7,11 +7,13 @@
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_events.h"
 #include "screens/popup.h"
 #include "screens/popup_opener.h"
 #include "screens/popup_opener2.h"
 #include "stage/block_data.h"
+#include "stage/stage_status.h"
 #include "state/data_base.h"
 #include "state/well_known_names.h"
 
@@ -41,6 +43,21 @@ void setLetterBreak(BlockData& block) {
 
 void setButtonPulse(engine::GameObject& button, bool on) {
     if (auto* c = button.getComponent<EigoButtonController>()) c->scaling = on;
+}
+
+void rescueFlight(BlockData& animal, const StageStatus& status) {
+    auto* picture = animal.picture();
+    engine::GameObject* root = animal.engine().find("GameRoot");
+    auto* texts = root ? root->getComponent<ScorePopup>() : nullptr;
+    if (!picture || !texts) return;
+    const AnimalType kind = animal.animalType;
+    const char* counter = kind == status.AnimalTypeOK1   ? "AnimalItem1"
+                          : kind == status.AnimalTypeOK2 ? "AnimalItem2"
+                          : kind == status.AnimalTypeOK3 ? "AnimalItem3"
+                                                         : nullptr;
+    if (!counter) return;
+    texts->RescueFlight(picture->sprite(), animal.transform().position(), picture->worldBounds().w, counter);
+    picture->setEnabled(false);  // the copy in flight is the animal now; the board's one fades unseen
 }
 
 void scoreOutput(engine::GameObject& stage, int length) {

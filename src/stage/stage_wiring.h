@@ -13,6 +13,7 @@ class GameObject;
 class Template;
 }  // namespace engine
 class BlockData;
+class StageStatus;
 
 namespace stage_wiring {
 
@@ -25,6 +26,8 @@ void setButtonPulse(engine::GameObject& button, bool on);
 // ScorePopup on the stage object.
 void scoreOutput(engine::GameObject& stage, int length);
 void rescueOutput(engine::GameObject& stage, int count);
+// The rescued animal's picture leaves the board and flies into its counter on the status bar.
+void rescueFlight(BlockData& animal, const StageStatus& status);
 void gameClearOutput(engine::GameObject& stage);
 void movesOutput(engine::GameObject& stage, int count);
 

@@ -1,13 +1,16 @@
 // The taps' answers: a chosen block pops, a taken-back one drops, a refused
 // press shakes, a locked level wobbles and shows why for a while. Each must
 // move while it runs and give back exactly the place, scale and turn it took.
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
+#include "effects/animal_flight.h"
 #include "effects/block_burst.h"
 #include "effects/block_feel.h"
 #include "effects/nudge.h"
 #include "effects_fixture.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -99,6 +102,30 @@ TEST_F(EffectsTest, BreakingBlocksBurstIntoChipsThatAreAllGoneAfterTheirLife) {
     EXPECT_EQ(burst.chipsAlive(), 0);
     e.step();
     EXPECT_EQ(canvas.childCount(), 0u) << "no chip is left behind";
+}
+
+TEST_F(EffectsTest, ARescuedAnimalHopsFliesIntoItsCounterAndPopsIt) {
+    engine::GameObject& canvas = e.createObject("ScoreCanvas");
+    engine::GameObject& counter = e.createObject("AnimalItem1");
+    counter.addComponent<BlockFeel>();
+    auto& flight = canvas.addComponent<AnimalFlight>();
+    flight.fly(engine::Sprite::solid(engine::Color::white()), {0, 700}, {-200, 1700}, 120, &counter);
+    float highest = 0;
+    for (int i = 0; i < static_cast<int>(AnimalFlight::kHop * 60); ++i) {
+        e.step();
+        if (canvas.childCount() > 0)
+            highest = std::max(highest, engine::RectTransform::of(canvas.child(0)).anchoredPosition().y);
+    }
+    EXPECT_GT(highest, 700) << "it hops first";
+    EXPECT_FALSE(counter.getComponent<BlockFeel>()->moving());
+    bool popped = false;
+    for (int i = 0; i < static_cast<int>(AnimalFlight::kFly * 60) + 3; ++i) {
+        e.step();
+        popped = popped || counter.getComponent<BlockFeel>()->moving();
+    }
+    EXPECT_TRUE(popped) << "the counter pops as it lands";
+    EXPECT_EQ(flight.inTheAir(), 0);
+    EXPECT_EQ(canvas.childCount(), 0u);
 }
 
 }  // namespace
