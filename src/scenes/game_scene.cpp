@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "scenes/home_scene.h"
 #include "scenes/scene_kit.h"
+#include "scenes/stage_popup_hooks.h"
 #include "scenes/stand_in_popup_templates.h"
 #include "screens/popup_opener.h"
 #include "screens/popup_opener2.h"
@@ -197,6 +198,7 @@ PuzzleMain& buildGameRoot(engine::Scene& scene, engine::GameObject& board) {
     stage.winPopupTemplate = named(e, kWinPopup);
     stage.losePopupTemplate = named(e, kLosePopup);
     stage.DeathBlockHeight = 0;  // the floor row at the start
+    stage.popups = stagePopupHooks();
 
     auto& texts = root.addComponent<ScorePopup>();
     texts.ScoreTemplate = named(e, kScoreTemplate);

@@ -7,7 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "stage/puzzle_main.h"
 #include "state/data_base.h"
 #include "state/well_known_names.h"
 
@@ -81,7 +80,7 @@ void Popup::Close2() {
     engine::Log::info("Scene;" + DataBase::SceneName);
     if (DataBase::SceneName == names::kGameScene) {
         // opened as a window there: no background to fade
-        if (auto* stage = PuzzleMain::find(engine())) stage->bTransWindowFlg = false;
+        if (onWindowClosed) onWindowClosed();
     } else {
         RemoveBackground();
     }

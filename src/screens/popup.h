@@ -10,6 +10,7 @@
 // first. A popup that holds the stage (pause, how-to-play, the out-of-moves
 // offer) sets holdsGamePause; bGamePause clears only when the last popup
 // holding it closes.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,10 @@ public:
     void AddBackground2();
     void RemoveBackground();
     virtual void Close();
-    // Closes the translation popup: in the stage it lets the board take taps again.
+    // Closes the translation popup. Over the stage it was opened as a window
+    // (no background): whoever opened it hears of the close through onWindowClosed.
     void Close2();
+    std::function<void()> onWindowClosed;
     engine::Task RunPopupDestroy();
 
     // Open: not yet closing.

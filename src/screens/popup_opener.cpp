@@ -30,9 +30,9 @@ void PopupOpener::OpenPopup() {
     if (auto* popup = copy->getComponent<Popup>()) popup->Open();
 }
 
-void PopupOpener::OpenWindow() {
+engine::GameObject* PopupOpener::OpenWindow() {
     bWindow = true;
-    copyPopupUnder(engine(), popupPrefab, m_canvas.get());
+    return copyPopupUnder(engine(), popupPrefab, m_canvas.get());
 }
 
 void PopupOpener::CloseWindow() {

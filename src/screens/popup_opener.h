@@ -23,7 +23,8 @@ public:
     bool bWindow = false;                     // a window is open (OpenWindow until CloseWindow)
 
     virtual void OpenPopup();
-    virtual void OpenWindow();
+    // The copy made, or nullptr when one of its kind is open already.
+    virtual engine::GameObject* OpenWindow();
     virtual void CloseWindow();
 
     // The copy that OpenWindow makes of the translation popup template "TransPopup".

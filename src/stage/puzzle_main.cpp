@@ -322,7 +322,8 @@ void PuzzleMain::update() {
             if (engine().input().releasedThisFrame() && !tapOnAd_) {
                 if (auto* w = StartWindow.get()) w->setActive(false);
                 GameFlg = GameLoopFlg::PlayNow;
-                if (DataBase::playLevel == 1 && !ReviewSession::active()) stage_wiring::openHowToPlay(engine());
+                if (DataBase::playLevel == 1 && !ReviewSession::active() && popups.openHowToPlay)
+                    popups.openHowToPlay(engine());
             }
             break;
         case GameLoopFlg::PlayNow:
@@ -337,7 +338,7 @@ void PuzzleMain::update() {
                 if (Moves0AdFlg) {
                     Moves0AdFlg = false;
                     DataBase::bGamePause = true;
-                    stage_wiring::openOutOfMoves(gameObject());
+                    if (popups.openOutOfMoves) popups.openOutOfMoves(gameObject());
                 } else {
                     LosePopup();
                     GameFlg = GameLoopFlg::PlayEnd;
@@ -392,7 +393,7 @@ void PuzzleMain::RemainTimerFunction() {
 // ---- popups and reloads -------------------------------------------------------
 
 void PuzzleMain::openPopup(const engine::Template& popup, std::string_view registered) {
-    stage_wiring::openResultPopup(engine(), templateFor(popup, registered));
+    if (popups.openResultPopup) popups.openResultPopup(engine(), templateFor(popup, registered));
 }
 
 void PuzzleMain::WinPopup() {

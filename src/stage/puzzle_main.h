@@ -34,6 +34,7 @@
 #include "stage/game_loop_flg.h"
 #include "stage/grid.h"
 #include "stage/ignore_words.h"
+#include "stage/popup_hooks.h"
 #include "stage/stage_board.h"
 #include "stage/stage_dictionary.h"
 #include "stage/stage_status.h"
@@ -80,6 +81,7 @@ public:
     std::vector<std::vector<std::string>> csvDatas;
     bool bTransWindowFlg = false;  // the translation popup is open: board taps are ignored
     bool Moves0AdFlg = true;       // the out-of-moves offer is still to be made
+    PopupHooks popups;             // set by the scene: how the stage opens its popups
 
     PuzzleMain();
     ~PuzzleMain() override;

@@ -141,7 +141,12 @@ void PuzzleMain::PressEigoButton() {
             if (GameFlg != GameLoopFlg::PlayNow) return;
             playClip("SOUND/SE/Harp");
             GameFlg = GameLoopFlg::Translate;
-            stage_wiring::openTranslation(gameObject());
+            if (popups.openTranslation) {
+                engine::Handle<PuzzleMain> self(this);
+                popups.openTranslation(gameObject(), [self] {
+                    if (auto* stage = self.get()) stage->bTransWindowFlg = false;
+                });
+            }
             bTransWindowFlg = true;
             const int32_t id = DataBase::Word_item_id;
             DataBase::Word_new_flg = !contains(DataBase::WordIDList, id) && !contains(DataBase::WordIDAddList, id);

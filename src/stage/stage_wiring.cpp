@@ -9,9 +9,6 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_events.h"
-#include "screens/popup.h"
-#include "screens/popup_opener.h"
-#include "screens/popup_opener2.h"
 #include "stage/block_data.h"
 #include "stage/stage_status.h"
 #include "state/data_base.h"
@@ -71,29 +68,6 @@ void gameClearOutput(engine::GameObject& stage) {
 }
 void movesOutput(engine::GameObject& stage, int count) {
     if (auto* texts = stage.getComponent<ScorePopup>()) texts->MovesOutput(count);
-}
-
-void openTranslation(engine::GameObject& stage) {
-    if (auto* opener = stage.getComponent<Brisel::PopupOpener>()) opener->OpenWindow();
-}
-
-void openOutOfMoves(engine::GameObject& stage) {
-    if (auto* opener = stage.getComponent<Brisel::PopupOpener2>()) opener->OpenPopup();
-}
-
-void openHowToPlay(engine::Engine& engine) {
-    if (auto* button = engine.find("HowToPlayButton"))
-        if (auto* opener = button->getComponent<Brisel::PopupOpener>()) opener->OpenPopup();
-}
-
-void openResultPopup(engine::Engine& engine, const engine::Template& popup) {
-    engine::GameObject* canvas = engine.find(names::kCanvas);
-    engine::GameObject* copy = engine.instantiate(popup, nullptr);
-    if (!copy) return;
-    copy->setActive(true);
-    copy->transform().setLocalScale({0, 0, 0});
-    if (canvas) copy->setParent(canvas);
-    if (auto* popupBehaviour = copy->getComponent<Brisel::Popup>()) popupBehaviour->AddBackground();
 }
 
 bool pressTakenByUi(engine::Engine& engine) { return engine::UiEvents::of(engine).consumedThisFrame(); }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the stage meets its partners on the scene: the floating score texts,
-// the pulse and break animations of letters and the word button, the popups
-// and their openers, the board's hit test and the interface's claim on a press.
+// the pulse and break animations of letters and the word button, the board's
+// hit test and the interface's claim on a press.
 #include <vector>
 
 #include "engine/core/vec3.h"
@@ -30,15 +30,6 @@ void rescueOutput(engine::GameObject& stage, int count);
 void rescueFlight(BlockData& animal, const StageStatus& status);
 void gameClearOutput(engine::GameObject& stage);
 void movesOutput(engine::GameObject& stage, int count);
-
-// The translation window (the stage object's PopupOpener, as a window: no background).
-void openTranslation(engine::GameObject& stage);
-// The out-of-moves offer (the stage object's PopupOpener2).
-void openOutOfMoves(engine::GameObject& stage);
-// The how-to-play popup (the opener on "HowToPlayButton").
-void openHowToPlay(engine::Engine& engine);
-// A copy of a result popup under "Canvas", active at scale 0, with its dimmed background.
-void openResultPopup(engine::Engine& engine, const engine::Template& popup);
 
 // The press of this frame landed on the interface (a button, a popup), not the board.
 bool pressTakenByUi(engine::Engine& engine);

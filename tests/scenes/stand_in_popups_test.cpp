@@ -80,12 +80,13 @@ TEST_F(StandInPopupsTest, ClosingTheTranslationWindowLetsTheBoardTakeTapsAgain) 
     begin(2);
     PuzzleMain& s = stage();
     s.bTransWindowFlg = true;
-    e.find("GameRoot")->getComponent<Brisel::PopupOpener>()->OpenWindow();
+    s.popups.openTranslation(s.gameObject(), [&s] { s.bTransWindowFlg = false; });
     e.stepSeconds(0.4);
     ASSERT_TRUE(open("TransPopup(Clone)"));
     EXPECT_FALSE(open("PopupBackground")) << "a window has no background";
+    EXPECT_TRUE(s.bTransWindowFlg);
     press("CloseButton");
-    EXPECT_FALSE(s.bTransWindowFlg);
+    EXPECT_FALSE(s.bTransWindowFlg) << "the close reaches the stage through its hook";
 }
 
 TEST_F(StandInPopupsTest, NextLevelWrapsAfterTheLast) {

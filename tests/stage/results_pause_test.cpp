@@ -8,7 +8,6 @@
 #include "results_fixture.h"
 #include "state/texts.h"
 #include "screens/popup.h"
-#include "stage/stage_wiring.h"
 
 namespace stage_test {
 namespace {
@@ -178,7 +177,7 @@ TEST_F(ResultsPauseTest, APausedStageHoldsItsClockAndOpensNoOffer) {
         if (std::string(holder) == "PausePopup")
             click("PauseButton");
         else
-            stage_wiring::openHowToPlay(engine);
+            stage().popups.openHowToPlay(engine);
         ASSERT_TRUE(open(holder));
         const float before = status().currentTime;
         engine.stepSeconds(5);

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/core/vec2.h"
+#include "engine/math/vec2.h"
 #include "engine/input/key_event.h"
 
 namespace engine {

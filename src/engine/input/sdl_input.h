@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/vec2.h"
-#include "engine/render/rect.h"
+#include "engine/math/rect.h"
+#include "engine/math/vec2.h"
 
 union SDL_Event;
 

@@ -4,8 +4,8 @@
 // the device's safe area and the pixel density. The window runner and the
 // screenshot runner set them; headless runs keep the defaults (540 x 960) or
 // configure them, so camera maths is the same with or without a window.
-#include "engine/core/vec2.h"
-#include "engine/render/rect.h"
+#include "engine/math/rect.h"
+#include "engine/math/vec2.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/anim/smooth_damp.h"
+#include "engine/math/smooth_damp.h"
 
 #include <algorithm>
 
