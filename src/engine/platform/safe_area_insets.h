@@ -5,7 +5,7 @@
 // A desktop window has no insets; a browser page reports CSS's
 // env(safe-area-inset-*).
 #include "engine/core/vec2.h"
-#include "engine/render/rect.h"
+#include "engine/math/rect.h"
 
 namespace engine {
 
