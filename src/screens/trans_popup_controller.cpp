@@ -15,6 +15,7 @@
 #include "screens/meaning_format.h"
 #include "state/data_base.h"
 #include "state/well_known_names.h"
+#include "screens/fit_text.h"
 
 void TransPopupController::start() {
     fillTexts();
@@ -50,6 +51,11 @@ void TransPopupController::fillTexts() {
             ipa->setText(sound.empty() ? std::string() : "/" + sound + "/");
         }
         if (auto* speaker = Speaker.get()) speaker->word = word;
-        if (auto* jap = JapText.get()) jap->setText(meaning_format::formatMeaning(row.getText("mean").value_or("")));
+        if (auto* jap = JapText.get()) {
+            if (japTextSize_ <= 0) japTextSize_ = jap->fontSize();
+            jap->setText(meaning_format::formatMeaning(row.getText("mean").value_or("")));
+            // A long meaning shrinks to its area: it never runs under the Close button.
+            fit_text::shrinkToFit(*jap, japTextSize_, kSmallestMeaningSize);
+        }
     }
 }

@@ -26,6 +26,8 @@ public:
     engine::ObjectHandle NewIcon;        // the mark for a word new to the word book
     engine::Handle<engine::Text> EngText;  // the English word
     engine::Handle<engine::Text> JapText;  // its Japanese meaning
+    int japTextSize_ = 0;                   // the meaning's laid-out font size, the largest it takes
+    static constexpr int kSmallestMeaningSize = 22;
     engine::Handle<engine::Text> IpaText;  // its pronunciation
     engine::Handle<SpeakButton> Speaker;   // reads it aloud
 
