@@ -220,6 +220,10 @@ engine::GameObject& winPopup(engine::Scene& scene) {
         scene_kit::label(root, "SaveFailedText", "", {0, -300}, {820, 50}, 36, kScoreRed);
     saveFailed.gameObject().setActive(false);
     controller.SaveFailedText = &saveFailed;
+    // the same place holds the stage's words (a failed save's note takes it when shown)
+    engine::Text& words = scene_kit::label(root, "WordsText", "", {0, -302}, {840, 50}, 30, kMissionPlain);
+    words.setWrap(false);
+    controller.WordsText = &words;
 
     const Vec2 size{300, 104};
     backToLevelSelect(roundButton(root, "BackButton", "UI/icon_home", kBack, {-324, kButtonRowY}, 124));

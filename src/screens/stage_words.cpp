@@ -26,7 +26,7 @@ std::string firstSense(const std::string& mean) {
     return sense.substr(first, last - first + 1);
 }
 
-std::string lines(std::size_t most) {
+std::string lines(std::size_t most, const std::string& separator) {
     const auto& ids = DataBase::WordIDAddList;
     const auto& words = DataBase::WordStrAddList;
     if (ids.empty()) return texts::get(TextId::NoWordsMade);
@@ -39,7 +39,7 @@ std::string lines(std::size_t most) {
     std::string out;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i == most) {
-            out += "\n…";
+            out += separator + "…";
             break;
         }
         std::string line = i < words.size() ? words[i] : std::string();
@@ -56,7 +56,7 @@ std::string lines(std::size_t most) {
                 engine::Log::warning(std::string("result popup: a word's meaning cannot be read (") + e.what() + ")");
             }
         }
-        if (!out.empty()) out += "\n";
+        if (!out.empty()) out += separator;
         out += line;
     }
     return out;

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/save_failed_notice.h"
+#include "screens/stage_words.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
 #include "state/save_data_base.h"
@@ -57,6 +58,7 @@ void WinPopController::awake() {
     write(WordMadeText, std::to_string(DataBase::WordIDAddList.size()));
     write(WordNowText, std::to_string(DataBase::newword_count));
     write(WordRecordText, std::to_string(DataBase::RecordWord));
+    write(WordsText, stage_words::lines(3, "   "));
 
     showSaveNote();
 }
@@ -75,6 +77,7 @@ void WinPopController::showSaveNote() {
     const bool failed = SaveDataBase::saveFailed();
     if (failed) note->setText(std::string(saveFailedNotice(DataBase::LangJapanese)));
     note->gameObject().setActive(failed);
+    if (auto* words = WordsText.get()) words->gameObject().setActive(!failed);  // the note takes their place
     saveNoteShown_ = SaveDataBase::saveSettled();
 }
 

@@ -4,7 +4,7 @@
 // an ad break first, then the three missions, each with its own star (a met
 // one lit and its line dark green with a tick, the first always met), the
 // stars earned, which pop in one by one with a chime, the level, this score and the
-// level's best of all its clears, and the word counts; and, when the clear
+// level's best of all its clears, the word counts and the words themselves; and, when the clear
 // could not be written to disk, a line that says so. It sits beside the popup's WinLosePopup.
 #include <array>
 #include <optional>
@@ -31,6 +31,7 @@ public:
     engine::Handle<engine::Text> WordNowText;     // of them, new to the word book
     engine::Handle<engine::Text> WordRecordText;  // words in the word book in all
     engine::Handle<engine::Text> SaveFailedText;  // shown only when the clear could not be saved
+    engine::Handle<engine::Text> WordsText;       // the stage's words with their first meaning, in one line
     // The stage's counters as they were when the popup was created.
     std::optional<StageStatus> StatusData;
 

@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"StageStartWindow", startWindow, false, {80, 300, 380, 90}, kCard},
                       Screen{"StageInPlay", inPlay, false, {145, 35, 70, 40}, kWhite},
                       Screen{"TranslationWindow", translationWindow, false, {115, 470, 300, 100}, kCard},
-                      Screen{"WinPopup", winPopup, false, {80, 625, 380, 15}, kCard},
+                      Screen{"WinPopup", winPopup, false, {80, 626, 60, 12}, kCard},
                       Screen{"LosePopup", losePopup, true, {80, 400, 100, 110}, kCard},
                       Screen{"OutOfMovesPopup", outOfMoves, true, {80, 320, 100, 60}, kCard},
                       Screen{"PausePopup", pausePopup, false, {80, 665, 380, 40}, kCard},
