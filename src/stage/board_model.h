@@ -92,8 +92,9 @@ public:
     static constexpr int kShownRows = 7;        // rows above ground at the start
     static constexpr int kSpareMaskRows = 20;   // shape rows above the board: at most 20 advances
     static constexpr int kMaxRows = kShownRows + kSpareMaskRows;
-    // The world is 720 units across and a block 85: eight columns (680) are
-    // the most the screen shows whole.
+    // Eight columns of 85 units (680) are the most the screen holds with its
+    // margins at full block size (BoardPlacement); a wider board would be
+    // drawn ever smaller, down to nothing.
     static constexpr int kMaxColumns = 8;
     static_assert(kMaxRows * kMaxColumns <= 255, "a cell's text number is one byte");
 

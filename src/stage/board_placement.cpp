@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "stage/board_model.h"
+
+static_assert(BoardModel::kMaxColumns * BoardPlacement::kCell <= 2 * BoardPlacement::kHalfWidth,
+              "the widest board a layout may have fits the screen at full size");
 
 namespace {
 
