@@ -358,7 +358,9 @@ void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const 
         double from = box.x0, to = box.x1;
         narrow(rowX, xx, src.x, src.x + src.w, from, to);
         narrow(rowY, yx, src.y, src.y + src.h, from, to);
-        const int i0 = std::max(box.x0, static_cast<int>(from)), i1 = std::min(box.x1, static_cast<int>(to));
+        // clamped before the cast: a steep placement can put the ends far outside any int
+        const int i0 = static_cast<int>(std::max<double>(box.x0, from));
+        const int i1 = static_cast<int>(std::min<double>(box.x1, to));
         if (i0 >= i1) continue;
         std::int64_t gx = fixed(rowX + xx * (startX + 0.5) - 0.5) + (i0 - startX) * stepX;
         std::int64_t gy = fixed(rowY + yx * (startX + 0.5) - 0.5) + (i0 - startX) * stepY;
