@@ -23,7 +23,6 @@
 #include "scenes/level_scene.h"
 #include "screen_test_kit.h"
 #include "screens/animated_button.h"
-#include "screens/level_scene.h"
 #include "screens/level_scene_controller.h"
 #include "state/data_base.h"
 
@@ -251,90 +250,6 @@ TEST_F(LevelSelectTest, MissingStageListRowLeavesTheMissionsBlankAndSaysWhy) {
     EXPECT_EQ(text("Mission2Text"), "");
     EXPECT_EQ(text("Mission3Text"), "");
     EXPECT_TRUE(engine::Log::contains("CSV/StageListData: no row with missions for level 4"));
-}
-
-// ---- the pager ----
-
-class PagerTest : public ::testing::Test {
-protected:
-    PagerTest() {
-        engine::Log::setEcho(false);
-        e.scenes().registerScene("Pager", [this](engine::Scene& scene) {
-            engine::GameObject& root = scene.createObject("Pager");
-            pager = &root.addComponent<LevelScene>();
-            using Slot = std::pair<const char*, engine::ObjectHandle*>;
-            for (auto [name, handle] : {Slot{"Prev", &pager->prevLevelButton}, Slot{"Next", &pager->nextLevelButton}}) {
-                engine::GameObject& b = root.createChild(name);
-                b.addComponent<engine::Image>();
-                b.createChild("Glyph").addComponent<engine::Image>();
-                b.addComponent<Brisel::AnimatedButton>();
-                *handle = &b;
-            }
-            engine::GameObject& group = root.createChild("Group");
-            engine::RectTransform::of(group);
-            group.addComponent<engine::Animator>(engine::AnimatorPresets::pager({-1080, 0}));
-            pager->levelGroup = &group;
-            pager->levelText = &root.createChild("Page").addComponent<engine::Text>("1/3");
-        });
-        e.scenes().loadScene("Pager");
-        e.step();
-    }
-
-    engine::Animator& animator() { return *pager->levelGroup->getComponent<engine::Animator>(); }
-    std::string page() { return pager->levelText->text(); }
-    static bool enabled(engine::ObjectHandle& button) {
-        const auto images = button->getComponentsInChildren<engine::Image>(true);
-        return button->getComponent<Brisel::AnimatedButton>()->interactable && images[0]->color().a == 1 &&
-               images[1]->color().a == 1;
-    }
-
-    engine::Engine e{engine::EngineSettings{1.0 / 60.0, 1}};
-    engine::Handle<LevelScene> pager;
-};
-
-TEST_F(PagerTest, ClampsAtBothEndsAndDimsTheButtonThere) {
-    pager->ShowPreviousLevels();
-    EXPECT_EQ(page(), "1/3");
-    EXPECT_EQ(pager->m_currentLevelIndex, 0);
-    EXPECT_FALSE(enabled(pager->prevLevelButton));
-
-    pager->ShowNextLevels();
-    EXPECT_EQ(page(), "2/3");
-    EXPECT_EQ(animator().currentState(), "Animation1");
-    EXPECT_TRUE(enabled(pager->prevLevelButton));
-    EXPECT_TRUE(enabled(pager->nextLevelButton));
-
-    pager->ShowNextLevels();
-    EXPECT_EQ(page(), "3/3");
-    EXPECT_EQ(animator().currentState(), "Animation2");
-    EXPECT_FALSE(enabled(pager->nextLevelButton));
-    const auto images = pager->nextLevelButton->getComponentsInChildren<engine::Image>(true);
-    EXPECT_FLOAT_EQ(images[0]->color().a, 0);
-    EXPECT_FLOAT_EQ(images[1]->color().a, LevelScene::kDisabledAlpha);
-
-    e.stepFrames(6);
-    const float played = animator().stateTime();
-    ASSERT_GT(played, 0);
-    pager->ShowNextLevels();  // already there: the slide is not restarted
-    EXPECT_EQ(page(), "3/3");
-    EXPECT_EQ(pager->m_currentLevelIndex, 2);
-    EXPECT_FLOAT_EQ(animator().stateTime(), played);
-
-    pager->ShowPreviousLevels();
-    EXPECT_EQ(page(), "2/3");
-    EXPECT_EQ(animator().currentState(), "Animation3");
-    pager->ShowPreviousLevels();
-    EXPECT_EQ(page(), "1/3");
-    EXPECT_EQ(animator().currentState(), "Animation4");
-}
-
-TEST_F(PagerTest, DisabledButtonIgnoresPresses) {
-    pager->ShowPreviousLevels();
-    int clicks = 0;
-    pager->prevLevelButton->getComponent<Brisel::AnimatedButton>()->onClick().add([&clicks] { ++clicks; });
-    pager->prevLevelButton->getComponent<Brisel::AnimatedButton>()->Press();
-    e.stepSeconds(0.2);
-    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

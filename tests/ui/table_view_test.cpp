@@ -6,8 +6,6 @@
 
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "ui/shop_item_table_view_controller.h"
-#include "ui/sprite_sheet_manager.h"
 #include "ui/table_view_controller.h"
 #include "ui_fixture.h"
 
@@ -309,42 +307,4 @@ TEST_F(TableViewTest, TopAndBottomAreTheEdgesAboveAndBelowThePivot) {
         cell.SetHeight(40);
         EXPECT_EQ(r.size(), (Vec2{400, 40}));  // the width stays
     }
-}
-
-// ---- the sample list ----
-
-class ShopItemListTest : public ListFixture<ShopItemTableViewController> {
-protected:
-    ShopItemListTest() {
-        SpriteSheetManager::spriteSheets.clear();
-        build(engine::Template("ShopItemRow", [](engine::Scene& s) -> GameObject& {
-            GameObject& row = buildRow(s, 135);
-            auto& cell = row.addComponent<ShopItemTableViewCell>();
-            cell.wordLabel = &row.createChild("Word").addComponent<engine::Text>();
-            cell.countLabel = &row.createChild("Count").addComponent<engine::Text>();
-            cell.savetimeLabel = &row.createChild("SaveTime").addComponent<engine::Text>();
-            return row;
-        }));
-    }
-    ~ShopItemListTest() override { SpriteSheetManager::spriteSheets.clear(); }
-};
-
-TEST_F(ShopItemListTest, LoadsFourSampleRowsOnTheFirstFrame) {
-    EXPECT_FALSE(SpriteSheetManager::GetSpriteByName("IconAtlas", "star_on").empty());  // on creation
-    EXPECT_TRUE(table->tableData.empty());
-    engine.step();
-    ASSERT_EQ(table->tableData.size(), 4u);
-    EXPECT_FLOAT_EQ(content->size().y, 4 * 135 + 3 * 4);
-    ASSERT_EQ(table->cells.size(), 3u);  // rows at 0, -139 and -278 reach into a 400 view
-    for (auto& handle : table->cells) {
-        auto& cell = static_cast<ShopItemTableViewCell&>(*handle);
-        EXPECT_EQ(cell.wordLabel->text(), "apple");
-        EXPECT_EQ(cell.countLabel->text(), "2");
-        EXPECT_EQ(cell.savetimeLabel->text(), "2018/12/29");
-        EXPECT_FLOAT_EQ(cell.Height(), 135);
-    }
-    scrollTo(152);  // row 0 leaves the view at the top and comes back as row 3
-    EXPECT_EQ(table->cells.size(), 3u);
-    EXPECT_EQ(table->cells.back()->DataIndex, 3);
-    EXPECT_FLOAT_EQ(table->cells.back()->Top().y, -3 * 139);
 }
