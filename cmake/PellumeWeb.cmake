@@ -36,6 +36,8 @@ add_compile_options(-fexceptions -mtail-call "SHELL:-isystem ${PELLUME_WEB_COMPA
 add_link_options(-fexceptions -mtail-call)
 
 add_subdirectory(src)
+# The game proves the review stages it builds with the level checker's solver.
+add_subdirectory(tools/level_checker)
 
 set(web_js_library ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/platform/web_library.js)
 set(web_pre_js ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/platform/web_pre.js)

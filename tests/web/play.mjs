@@ -1,6 +1,7 @@
 // The browser build played as a phone player would, in a fresh profile:
-// first start, level 1 cleared by taps, a reload, then level 2 is open and
-// the word book keeps the level's words. Screenshots are checked by their
+// first start, level 1 cleared by taps, the tab closed at once and the game
+// opened again, then level 2 is open and the word book keeps the level's
+// words (and again after a reload). Screenshots are checked by their
 // pixels and kept for a person to look at.
 //   node play.mjs URL OUTDIR
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -101,19 +102,14 @@ try {
     return w && w.hit === 'NextButton';
   }, 60000);
   check(!!cleared, 'level 1 cleared: the stage-clear popup offers the next level');
-  await game.gameSeconds(0.6);
+  // ---- the tab closed right after the clear, the game opened in a new one -------
   await shot(page, '3-cleared');
-  const saved = await game.until('the clear saved to IndexedDB', async () => {
-    const p = await game.pageState();
-    return p.saved && p.saves > 0 ? p : null;
-  });
-  check(saved.saveErrors === 0, `the data folder saved ${saved.saves} times, no failures`);
-
-  // ---- a reload: progress and the word book kept ------------------------------
-  await page.reload({ waitUntil: 'load' });
+  await page.close({ runBeforeUnload: true });
+  page = await phonePage(browser, log);
+  await page.goto(url, { waitUntil: 'load' });
   game = new Game(page);
   const again = await game.started();
-  check(again.unpacked === 0, 'reload: the dictionary made before is kept');
+  check(again.unpacked === 0, 'a new tab: the dictionary made before is kept');
   await game.scene('HomeScenePortrait');
   await game.tap('WordBookButton');
   const book = await game.until('the word book', async () => {
@@ -121,7 +117,7 @@ try {
     return b.rows && b.rows.length ? b : null;
   });
   const words = book.rows.map((r) => r.word.toLowerCase()).sort();
-  check(JSON.stringify(words) === JSON.stringify(['cat', 'dog', 'sun']), `reload: the word book keeps ${words}`);
+  check(JSON.stringify(words) === JSON.stringify(['cat', 'dog', 'sun']), `a new tab: the word book keeps ${words}`);
   await game.gameSeconds(1.2);
   await shot(page, '4-word-book');
 

@@ -19,8 +19,48 @@ var pellumePage = (Module['pellumePage'] = {
   again: false,
 });
 
+// Files as last copied to or from IndexedDB: path -> modification time.
+pellumePage.known = {};
+
+function pellumeLocalFiles() {
+  var found = null;
+  IDBFS.getLocalSet(FS.lookupPath(pellumePage.dataFolder).node.mount, function (error, local) {
+    if (!error) found = local.entries;
+  });
+  return found; // getLocalSet answers at once
+}
+
+function pellumeRemember(files) {
+  pellumePage.known = {};
+  for (var path in files) pellumePage.known[path] = +files[path].timestamp;
+}
+
+// Writes the files changed since the last copy in one IndexedDB transaction
+// begun at once, in the same task as the store flush that asked for it: a tab
+// closed right after a clear still keeps it. (A full copy first reads what
+// IndexedDB holds, a round trip a closing tab may not wait for.) Files
+// removed are left to the full copy.
+pellumePage.saveChangedNow = function () {
+  var db = IDBFS.dbs[pellumePage.dataFolder];
+  var files = db && pellumeLocalFiles();
+  if (!files) return;
+  var changed = Object.keys(files).filter(function (path) {
+    return +files[path].timestamp !== pellumePage.known[path];
+  });
+  if (!changed.length) return;
+  var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+  var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+  changed.forEach(function (path) {
+    IDBFS.loadLocalEntry(path, function (error, entry) {
+      if (!error) IDBFS.storeRemoteEntry(store, path, entry, function () {});
+    });
+    pellumePage.known[path] = +files[path].timestamp;
+  });
+};
+
 pellumePage.save = function () {
   if (!pellumePage.loaded) return;
+  pellumePage.saveChangedNow();
   if (pellumePage.saving) {
     pellumePage.again = true;
     return;
@@ -33,6 +73,7 @@ pellumePage.save = function () {
       console.error('pellume: the data folder could not be saved', error);
     } else {
       pellumePage.saves++;
+      pellumeRemember(pellumeLocalFiles());
     }
     if (pellumePage.again) {
       pellumePage.again = false;
@@ -53,6 +94,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   FS.syncfs(true, function (error) {
     if (error) console.error('pellume: the saved data folder could not be read', error);
     pellumePage.loaded = true;
+    pellumeRemember(pellumeLocalFiles());
     pellumePage.folderReadMs = performance.now();
     removeRunDependency('pellume-data-folder');
   });
