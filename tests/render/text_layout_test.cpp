@@ -84,7 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"japanese_between_characters", "ねこを助けよう", 30, {"ねこを", "助けよ", "う"}},
         WrapCase{"no_break_before_closing_mark", "ねこを。助け", 30, {"ねこ", "を。助", "け"}},
         WrapCase{"long_word_cut", "abcdefghij", 25, {"abcde", "fghij"}},
-        WrapCase{"mixed_scripts", "cat 猫です", 30, {"cat 猫", "です"}}),
+        WrapCase{"mixed_scripts", "cat 猫です", 30, {"cat 猫", "です"}},
+        WrapCase{"katakana_word_moves_whole", "ねこをラブラドール", 70, {"ねこを", "ラブラドール"}},
+        WrapCase{"kanji_compound_moves_whole", "これは英単語帳です", 60, {"これは", "英単語帳です"}},
+        WrapCase{"katakana_parts_at_the_middle_dot", "ラブラドール・リトリバー", 80, {"ラブラドール・", "リトリバー"}},
+        WrapCase{"small_kana_never_starts_a_line", "ちょっとまって", 30, {"ちょっ", "とまっ", "て"}},
+        WrapCase{"opening_bracket_never_ends_a_line", "ねこ「ミケ」だよ", 40, {"ねこ", "「ミケ」", "だよ"}},
+        WrapCase{"senses_part_at_the_slash", "squash/bite", 40, {"squash/", "bite"}},
+        WrapCase{"after_the_comma", "犬、ラブラドール", 70, {"犬、", "ラブラドール"}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(TextLayout, NoBreakSpaceDrawsAsAPlainSpace) {

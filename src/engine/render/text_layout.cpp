@@ -57,11 +57,18 @@ bool opensLine(char32_t cp) {  // may not end a line
     return set.find(cp) != std::u32string_view::npos;
 }
 
+// A katakana word (its long vowel mark included, the middle dot between words not).
+bool katakana(char32_t cp) { return (cp >= 0x30A1 && cp <= 0x30FA) || cp == 0x30FC || (cp >= 0x31F0 && cp <= 0x31FF); }
+bool kanji(char32_t cp) { return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || cp == 0x3005; }
+
 // May a wrapped line break between these two characters?
 bool breakBetween(char32_t before, char32_t after) {
     if (before == kNoBreakSpace || after == kNoBreakSpace) return false;
     if (after == ' ') return false;  // spaces stay with the word before them
-    if (before == ' ') return true;
+    if (before == ' ' || before == '/') return true;  // a meaning's senses part at "/"
+    // A katakana word or a kanji compound moves to the next line whole; it is
+    // cut only when it is wider than a whole line.
+    if ((katakana(before) && katakana(after)) || (kanji(before) && kanji(after))) return false;
     if (!utf8::isWide(before) && !utf8::isWide(after)) return false;
     return !closesLine(after) && !opensLine(before);
 }

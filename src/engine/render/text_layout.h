@@ -2,10 +2,11 @@
 // A text broken into lines of coloured runs and measured, ready to draw.
 //
 // Line breaks: "\n", "\r\n" and a lone "\r". With wrapping, a line breaks at
-// spaces (dropped at the break) and between characters of scripts written
-// without spaces (Japanese), never before closing punctuation such as 、。」
-// and never after opening punctuation such as 「; a word wider than the whole
-// width is cut between letters. U+00A0 never breaks and is laid out (and
+// spaces (dropped at the break), after "/", and between characters of scripts
+// written without spaces (Japanese), never before closing punctuation such as
+// 、。」, small kana or ー and never after opening punctuation such as 「, and
+// never inside a katakana word or a kanji compound; a word wider than the
+// whole width is cut between letters. U+00A0 never breaks and is laid out (and
 // drawn) as a plain space.
 #include <cstddef>
 #include <string>
