@@ -24,7 +24,7 @@
 #include "scenes/home_scene.h"
 #include "scenes/scene_kit.h"
 #include "scenes/stage_popup_hooks.h"
-#include "scenes/stand_in_popup_templates.h"
+#include "scenes/stage_popups.h"
 #include "screens/popup_opener.h"
 #include "screens/popup_opener2.h"
 #include "screens/review_prompt.h"

@@ -16,7 +16,9 @@
 #include "scenes/game_scene.h"
 #include "scenes/scene_kit.h"
 #include "scenes/stage_popups.h"
-#include "scenes/stand_in_popup_templates.h"
+#include "scenes/how_to_play_popup.h"
+#include "scenes/stage_popups.h"
+#include "scenes/trans_popup_template.h"
 #include "stage/block_data.h"
 #include "stage/liner.h"
 #include "stage/mask_tile.h"
@@ -105,7 +107,9 @@ void registerGameTemplates(engine::Engine& engine) {
         return floatingText(s, kGameClearTemplate, texts::get(TextId::Clear), {1000, 260}, 180, engine::Color::bytes(0xFF, 0x5C, 0x8A));
     });
     registerStagePopupTemplates(engine);
-    registerStandInPopupTemplates(engine);
+    // the stage's own copies of the how-to-play and translation popups
+    if (!engine.templates().contains(kHowToPlayPopup)) registerHowToPlayTemplate(engine);
+    if (!engine.templates().contains(kTransPopup)) trans_popup::registerTransPopupTemplate(engine);
 }
 
 }  // namespace game_scene

@@ -28,6 +28,8 @@ inline constexpr const char* kLosePopup = "LosePopup";
 inline constexpr const char* kReviewResultPopup = "ReviewResultPopup";
 inline constexpr const char* kMoves0Popup = "Moves0Popup";
 inline constexpr const char* kPausePopup = "PausePopup";
+inline constexpr const char* kHowToPlayPopup = "HowToPlayPopup";  // scenes/how_to_play_popup.h
+inline constexpr const char* kTransPopup = "TransPopup";          // the translation window, scenes/trans_popup_template.h
 
 void registerStagePopupTemplates(engine::Engine& engine);
 

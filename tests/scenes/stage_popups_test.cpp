@@ -1,4 +1,4 @@
-// The stand-in popups keep the hand-over rules of the stage: the pause flag,
+// The stage's popups keep its hand-over rules: the pause flag,
 // the once-per-stage offer with its reward, the translation window's flag
 // and the reloads of the result popups.
 #include "engine/ui/button.h"
@@ -9,11 +9,11 @@
 
 namespace {
 
-class StandInPopupsTest : public scene_test::SceneFixture {
+class StagePopupsTest : public scene_test::SceneFixture {
 protected:
     // No ads: an accepted offer is granted at once, never by a video that happened to load.
-    StandInPopupsTest() { GameSettings::setAdsEnabled(false); }
-    ~StandInPopupsTest() override { GameSettings::setAdsEnabled(true); }
+    StagePopupsTest() { GameSettings::setAdsEnabled(false); }
+    ~StagePopupsTest() override { GameSettings::setAdsEnabled(true); }
     void press(const char* name) {
         engine::GameObject* o = e.find(name);
         ASSERT_NE(o, nullptr) << name;
@@ -30,7 +30,7 @@ protected:
     bool open(const char* name) { return e.find(name) != nullptr; }
 };
 
-TEST_F(StandInPopupsTest, AcceptedOfferRestoresMovesBeforeItLetsTheStageGoOn) {
+TEST_F(StagePopupsTest, AcceptedOfferRestoresMovesBeforeItLetsTheStageGoOn) {
     begin(3);  // no moves from the start
     ASSERT_TRUE(open("Moves0Popup(Clone)"));
     EXPECT_TRUE(DataBase::bGamePause);
@@ -46,7 +46,7 @@ TEST_F(StandInPopupsTest, AcceptedOfferRestoresMovesBeforeItLetsTheStageGoOn) {
     EXPECT_FALSE(open("LosePopup(Clone)"));
 }
 
-TEST_F(StandInPopupsTest, DeclinedOfferLeadsToTheFailedPopupAndRetryReloadsTheLevel) {
+TEST_F(StagePopupsTest, DeclinedOfferLeadsToTheFailedPopupAndRetryReloadsTheLevel) {
     begin(3);
     press("NoButton");
     EXPECT_FALSE(DataBase::bGamePause);
@@ -63,7 +63,7 @@ TEST_F(StandInPopupsTest, DeclinedOfferLeadsToTheFailedPopupAndRetryReloadsTheLe
     EXPECT_TRUE(stage().Moves0AdFlg) << "a new attempt gets its own offer";
 }
 
-TEST_F(StandInPopupsTest, PauseHoldsTheStageUntilResumed) {
+TEST_F(StagePopupsTest, PauseHoldsTheStageUntilResumed) {
     begin(2);
     press("PauseButton");
     ASSERT_TRUE(open("PausePopup(Clone)"));
@@ -76,7 +76,7 @@ TEST_F(StandInPopupsTest, PauseHoldsTheStageUntilResumed) {
     EXPECT_FALSE(open("PopupBackground")) << "the background goes with its popup";
 }
 
-TEST_F(StandInPopupsTest, ClosingTheTranslationWindowLetsTheBoardTakeTapsAgain) {
+TEST_F(StagePopupsTest, ClosingTheTranslationWindowLetsTheBoardTakeTapsAgain) {
     begin(2);
     PuzzleMain& s = stage();
     s.bTransWindowFlg = true;
@@ -89,7 +89,7 @@ TEST_F(StandInPopupsTest, ClosingTheTranslationWindowLetsTheBoardTakeTapsAgain) 
     EXPECT_FALSE(s.bTransWindowFlg) << "the close reaches the stage through its hook";
 }
 
-TEST_F(StandInPopupsTest, NextLevelWrapsAfterTheLast) {
+TEST_F(StagePopupsTest, NextLevelWrapsAfterTheLast) {
     begin(2);
     stage().WinPopup();
     e.stepSeconds(0.4);
