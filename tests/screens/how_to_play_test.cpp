@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "engine/platform/resources.h"
+#include "engine/render/fixed_font_metrics.h"
 #include "engine/render/sprites.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "popup_screen_fixture.h"
@@ -19,6 +22,12 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 using popup_screen_test::PopupScreenFixture;
+
+std::u32string utf32(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) out += engine::utf8::next(s, i);
+    return out;
+}
 
 size_t codePoints(const std::string& s) {
     size_t n = 0;
@@ -36,6 +45,44 @@ TEST(HowToPlayPages, ShippedPagesAreCompleteInBothLanguagesAndFitThePopup) {
         EXPECT_LE(codePoints(page.ja.title), 14u);
         EXPECT_LE(codePoints(page.ja.body), 80u);
         EXPECT_LE(codePoints(page.en.body), 140u);
+    }
+}
+
+// Every page's text as the popup lays it (880 wide at 34 px, the game's fixed
+// metrics): a wrapped line never leaves an orphan ("よ。" alone) and never
+// splits a word (a katakana word, "ミッ / ション", or a Latin one).
+TEST(HowToPlayPages, PagesWrapWithoutOrphansOrSplitWords) {
+    const Loaded<HowToPlayPages> loaded = HowToPlayPages::load();
+    ASSERT_TRUE(loaded) << loaded.error().text();
+    const auto katakana = [](char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; };
+    const auto latin = [](char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const engine::FixedFontMetrics metrics;
+    for (const HowToPlayPage& page : loaded->pages) {
+        for (const auto& [language, body] : {std::pair{"ja", page.ja.body}, std::pair{"en", page.en.body}}) {
+            std::size_t from = 0;
+            while (from <= body.size()) {
+                const std::size_t end = std::min(body.find('\n', from), body.size());
+                const std::string hard = body.substr(from, end - from);
+                from = end + 1;
+                engine::TextDraw draw;
+                draw.text = hard;
+                draw.pixelSize = 34;
+                draw.box = {0, 0, 880, 215};
+                draw.wrap = true;
+                const auto lines = engine::TextLayout::build(metrics, draw).lines;
+                for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+                    SCOPED_TRACE(std::string(language) + " page " + std::to_string(page.page) + ": " + hard);
+                    const std::u32string before = utf32(lines[k].text()), after = utf32(lines[k + 1].text());
+                    ASSERT_FALSE(before.empty() || after.empty());
+                    EXPECT_FALSE(katakana(before.back()) && katakana(after.front())) << "a katakana word split";
+                    const bool atSpace = hard.find(lines[k].text() + " " + lines[k + 1].text()) != std::string::npos;
+                    EXPECT_FALSE(latin(before.back()) && latin(after.front()) && !atSpace) << "a word split";
+                    if (k + 2 == lines.size()) {
+                        EXPECT_GT(after.size(), 2u) << "an orphan: " << lines[k + 1].text();
+                    }
+                }
+            }
+        }
     }
 }
 
