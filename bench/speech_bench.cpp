@@ -12,7 +12,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
-#include "screens/speech.h"
+#include "screens/word_book/speech.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

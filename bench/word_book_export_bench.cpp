@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
 #include "engine/store/prefs.h"
-#include "screens/word_book_export.h"
+#include "screens/word_book/word_book_export.h"
 #include "state/save_data_base.h"
 #include "state/store_utils.h"
 

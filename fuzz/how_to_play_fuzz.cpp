@@ -1,6 +1,6 @@
 // The how-to-play pages: all eight pages with their texts, or refused as a whole.
 #include "fuzz_check.h"
-#include "screens/how_to_play_pages.h"
+#include "screens/settings/how_to_play_pages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::quietLog();

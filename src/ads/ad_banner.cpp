@@ -2,8 +2,8 @@
 
 #include "ads/ad_log_handlers.h"
 #include "ads/ad_screen.h"
-#include "ads/local_ad_network.h"
-#include "ads/local_banner_view.h"
+#include "ads/network/local_ad_network.h"
+#include "ads/network/local_banner_view.h"
 #include "state/data_base.h"
 #include "state/game_settings.h"
 

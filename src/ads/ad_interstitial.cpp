@@ -4,7 +4,7 @@
 
 #include "ads/ad_log_handlers.h"
 #include "ads/ad_screen.h"
-#include "ads/local_interstitial.h"
+#include "ads/network/local_interstitial.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "state/data_base.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "ads/local_ad_network.h"
-#include "ads/local_banner_view.h"
+#include "ads/network/local_ad_network.h"
+#include "ads/network/local_banner_view.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"

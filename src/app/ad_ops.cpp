@@ -2,9 +2,9 @@
 
 #include "ads/ad_interstitial.h"
 #include "ads/ad_reward.h"
-#include "ads/local_ad_network.h"
-#include "ads/local_interstitial.h"
-#include "ads/local_rewarded_video.h"
+#include "ads/network/local_ad_network.h"
+#include "ads/network/local_interstitial.h"
+#include "ads/network/local_rewarded_video.h"
 #include "ads/random_ad.h"
 #include "engine/core/engine.h"
 #include "state/data_base.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/system_language.h"
 #include "engine/store/prefs.h"
-#include "screens/speech.h"
+#include "screens/word_book/speech.h"
 #include "state/game_settings.h"
 #include "state/review_session.h"
 #include "state/save_data_base.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "scenes/level_scene.h"
-#include "screens/level_controller.h"
-#include "screens/level_scene_controller.h"
+#include "screens/level_select/level_controller.h"
+#include "screens/level_select/level_scene_controller.h"
 #include "state/data_base.h"
 #include "state/well_known_names.h"
 

@@ -22,7 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/system_language.h"
 #include "engine/platform/system_screen.h"
-#include "screens/word_book_export.h"
+#include "screens/word_book/word_book_export.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "dictionary/word_details.h"
 #include "engine/core/engine.h"
 #include "engine/core/test_clock.h"
-#include "screens/speech.h"
+#include "screens/word_book/speech.h"
 #include "state/review_schedule.h"
 #include "state/review_session.h"
 #include "state/save_data_base.h"

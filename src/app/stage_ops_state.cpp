@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 #include "stage/puzzle_main.h"
 #include "state/data_base.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/scene_kit.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 #include "state/data_base.h"
 #include "state/texts.h"
 

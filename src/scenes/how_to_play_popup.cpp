@@ -11,9 +11,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/scene_kit.h"
-#include "screens/how_to_play_controller.h"
-#include "screens/how_to_play_pages.h"
-#include "screens/popup.h"
+#include "screens/settings/how_to_play_controller.h"
+#include "screens/settings/how_to_play_pages.h"
+#include "popups/popup.h"
 #include "state/data_base.h"
 #include "state/texts.h"
 

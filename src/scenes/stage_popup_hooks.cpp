@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/engine.h"
-#include "screens/popup.h"
-#include "screens/popup_opener.h"
-#include "screens/popup_opener2.h"
+#include "popups/popup.h"
+#include "popups/popup_opener.h"
+#include "popups/popup_opener2.h"
 #include "state/well_known_names.h"
 
 namespace game_scene {

@@ -9,9 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/scene_kit.h"
-#include "screens/popup.h"
-#include "screens/speak_button.h"
-#include "screens/trans_popup_controller.h"
+#include "popups/popup.h"
+#include "screens/word_book/speak_button.h"
+#include "screens/word_book/trans_popup_controller.h"
 #include "state/data_base.h"
 #include "state/texts.h"
 

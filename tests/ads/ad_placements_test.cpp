@@ -3,8 +3,8 @@
 // into global state.
 #include <gtest/gtest.h>
 
-#include "ads/local_interstitial.h"
-#include "ads/local_rewarded_video.h"
+#include "ads/network/local_interstitial.h"
+#include "ads/network/local_rewarded_video.h"
 #include "ads_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_screen.h"
-#include "ads/local_interstitial.h"
+#include "ads/network/local_interstitial.h"
 #include "ads_fixture.h"
 #include "engine/ui/button.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_banner.h"
-#include "ads/local_banner_view.h"
-#include "ads/local_interstitial.h"
+#include "ads/network/local_banner_view.h"
+#include "ads/network/local_interstitial.h"
 #include "ads/random_ad.h"
 #include "ads_fixture.h"
 

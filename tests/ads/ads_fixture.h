@@ -8,7 +8,7 @@
 
 #include "ads/ad_interstitial.h"
 #include "ads/ad_reward.h"
-#include "ads/local_ad_network.h"
+#include "ads/network/local_ad_network.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "state/data_base.h"

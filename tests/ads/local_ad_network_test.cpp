@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "ads/local_ad_network.h"
-#include "ads/local_interstitial.h"
-#include "ads/local_rewarded_video.h"
+#include "ads/network/local_ad_network.h"
+#include "ads/network/local_interstitial.h"
+#include "ads/network/local_rewarded_video.h"
 #include "ads_fixture.h"
 
 namespace {

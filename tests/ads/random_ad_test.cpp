@@ -1,7 +1,7 @@
 // The ad break: never below level 4, about AdRate of the breaks from there on.
 #include <gtest/gtest.h>
 
-#include "ads/local_interstitial.h"
+#include "ads/network/local_interstitial.h"
 #include "ads/random_ad.h"
 #include "ads_fixture.h"
 

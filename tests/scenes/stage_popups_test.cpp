@@ -3,8 +3,8 @@
 // and the reloads of the result popups.
 #include "engine/ui/button.h"
 #include "scene_fixture.h"
-#include "screens/popup.h"
-#include "screens/popup_opener.h"
+#include "popups/popup.h"
+#include "popups/popup_opener.h"
 #include "state/game_settings.h"
 
 namespace {

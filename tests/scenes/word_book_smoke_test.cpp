@@ -13,7 +13,7 @@
 #include "scene_fixture.h"
 #include "scenes/trans_popup_template.h"
 #include "scenes/word_book_scene.h"
-#include "screens/trans_popup_controller.h"
+#include "screens/word_book/trans_popup_controller.h"
 #include "state/save_data_base.h"
 #include "state/store_utils.h"
 #include "state/well_known_names.h"

@@ -7,10 +7,10 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_presets.h"
 #include "engine/ui/canvas_group.h"
-#include "screens/animated_button.h"
-#include "screens/fader.h"
-#include "screens/spin_wheel.h"
-#include "screens/tinted_button.h"
+#include "popups/animated_button.h"
+#include "popups/fader.h"
+#include "screens/common/spin_wheel.h"
+#include "popups/tinted_button.h"
 #include "ui/ui_fixture.h"
 
 using engine::Color;

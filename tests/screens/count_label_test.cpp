@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/count_label.h"
+#include "screens/common/count_label.h"
 
 namespace {
 

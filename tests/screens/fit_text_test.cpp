@@ -8,7 +8,7 @@
 #include "engine/render/fixed_font_metrics.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "screens/fit_text.h"
+#include "screens/common/fit_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "popup_screen_fixture.h"
-#include "screens/game_mode_manager.h"
+#include "screens/settings/game_mode_manager.h"
 #include "state/save_data_base.h"
 
 namespace {

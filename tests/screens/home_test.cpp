@@ -19,9 +19,9 @@
 #include "engine/ui/rect_transform.h"
 #include "scenes/home_scene.h"
 #include "screen_test_kit.h"
-#include "screens/popup.h"
-#include "screens/set_language.h"
-#include "screens/tweet_link.h"
+#include "popups/popup.h"
+#include "screens/settings/set_language.h"
+#include "screens/settings/tweet_link.h"
 #include "state/data_base.h"
 #include "state/game_settings.h"
 

@@ -14,8 +14,8 @@
 #include "engine/ui/text.h"
 #include "popup_screen_fixture.h"
 #include "scenes/scene_fixture.h"
-#include "screens/how_to_play_controller.h"
-#include "screens/how_to_play_pages.h"
+#include "screens/settings/how_to_play_controller.h"
+#include "screens/settings/how_to_play_pages.h"
 
 namespace {
 

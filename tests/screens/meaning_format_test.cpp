@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screens/meaning_format.h"
+#include "screens/word_book/meaning_format.h"
 
 namespace {
 

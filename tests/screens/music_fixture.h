@@ -23,7 +23,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/resources.h"
 #include "engine/store/prefs.h"
-#include "screens/background_music.h"
+#include "screens/music/background_music.h"
 #include "state/data_base.h"
 #include "state/well_known_names.h"
 #include "support/test_folder.h"

@@ -4,13 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "music_fixture.h"
-#include "screens/first_start_defaults.h"
-#include "screens/music_button.h"
-#include "screens/music_manager.h"
-#include "screens/mute_background_music.h"
-#include "screens/sound_button.h"
-#include "screens/sound_manager.h"
-#include "screens/sprite_swapper.h"
+#include "screens/settings/first_start_defaults.h"
+#include "screens/music/music_button.h"
+#include "screens/music/music_manager.h"
+#include "screens/music/mute_background_music.h"
+#include "screens/music/sound_button.h"
+#include "screens/music/sound_manager.h"
+#include "popups/sprite_swapper.h"
 
 namespace music_test {
 namespace {

@@ -22,8 +22,8 @@
 #include "scenes/how_to_play_popup.h"
 #include "scenes/scene_kit.h"
 #include "scenes/settings_popup.h"
-#include "screens/popup.h"
-#include "screens/popup_opener.h"
+#include "popups/popup.h"
+#include "popups/popup_opener.h"
 #include "state/data_base.h"
 #include "support/test_folder.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_presets.h"
-#include "screens/popup.h"
-#include "screens/popup_opener.h"
+#include "popups/popup.h"
+#include "popups/popup_opener.h"
 #include "state/data_base.h"
 #include "ui/ui_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "screens/speech.h"
+#include "screens/word_book/speech.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The first sense of a meaning, as the result popups list a stage's words.
 #include <gtest/gtest.h>
 
-#include "screens/stage_words.h"
+#include "screens/stage_popups/stage_words.h"
 
 namespace {
 

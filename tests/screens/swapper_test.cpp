@@ -6,8 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "screens/color_swapper.h"
-#include "screens/sprite_swapper.h"
+#include "popups/color_swapper.h"
+#include "popups/sprite_swapper.h"
 
 namespace {
 

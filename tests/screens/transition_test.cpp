@@ -14,8 +14,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "screens/scene_transition.h"
-#include "screens/transition.h"
+#include "popups/scene_transition.h"
+#include "popups/transition.h"
 #include "state/data_base.h"
 
 using Brisel::SceneTransition;

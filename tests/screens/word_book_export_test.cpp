@@ -1,4 +1,4 @@
-#include "screens/word_book_export.h"
+#include "screens/word_book/word_book_export.h"
 
 #include <gtest/gtest.h>
 

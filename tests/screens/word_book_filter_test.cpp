@@ -1,8 +1,8 @@
-#include "screens/word_book_filter.h"
+#include "screens/word_book/word_book_filter.h"
 
 #include <gtest/gtest.h>
 
-#include "screens/word_book_row.h"
+#include "screens/word_book/word_book_row.h"
 
 namespace {
 

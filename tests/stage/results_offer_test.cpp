@@ -1,11 +1,11 @@
 // The out-of-moves offer through its real buttons: granted at once (no video
 // or ads off), granted after a watched video, a video closed early, declined;
 // and the one offer per attempt.
-#include "ads/local_rewarded_video.h"
+#include "ads/network/local_rewarded_video.h"
 #include "engine/platform/system_language.h"
 #include "engine/ui/text.h"
 #include "results_fixture.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 
 namespace stage_test {
 namespace {

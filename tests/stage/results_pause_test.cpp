@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "results_fixture.h"
 #include "state/texts.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 
 namespace stage_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/store/prefs.h"
 #include "engine/ui/text.h"
 #include "results_fixture.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 #include "stage/liner.h"
 #include "state/save_data_base.h"
 #include "support/refusing_store.h"

@@ -3,7 +3,7 @@
 #include "engine/core/test_clock.h"
 #include "stage/animal_kinds.h"
 #include "stage/liner.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 #include "stage_fixture.h"
 #include "state/data_base.h"
 

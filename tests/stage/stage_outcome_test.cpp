@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 #include "stage/remain_timer.h"
 #include "stage_fixture.h"
 #include "state/data_base.h"

@@ -5,7 +5,7 @@
 #include "engine/platform/system_language.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/prefs.h"
-#include "screens/popup.h"
+#include "popups/popup.h"
 #include "stage/liner.h"
 #include "stage_fixture.h"
 #include "state/data_base.h"
