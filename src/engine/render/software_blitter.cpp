@@ -358,9 +358,11 @@ void SoftwareBlitter::draw(const SpanImage& image, const SourceRect& src, const 
         double from = box.x0, to = box.x1;
         narrow(rowX, xx, src.x, src.x + src.w, from, to);
         narrow(rowY, yx, src.y, src.y + src.h, from, to);
-        // clamped before the cast: a steep placement can put the ends far outside any int
-        const int i0 = static_cast<int>(std::max<double>(box.x0, from));
-        const int i1 = static_cast<int>(std::min<double>(box.x1, to));
+        // kept within the box before the cast: a steep placement can put the ends far outside any int
+        const auto inBox = [&](double x) {
+            return static_cast<int>(std::max<double>(box.x0, std::min<double>(box.x1, x)));
+        };
+        const int i0 = inBox(from), i1 = inBox(to);
         if (i0 >= i1) continue;
         std::int64_t gx = fixed(rowX + xx * (startX + 0.5) - 0.5) + (i0 - startX) * stepX;
         std::int64_t gy = fixed(rowY + yx * (startX + 0.5) - 0.5) + (i0 - startX) * stepY;
