@@ -162,15 +162,12 @@ TEST_F(AnimatorTest, GameTimeStandsStillAtTimeScaleZeroUnlessUnscaled) {
     EXPECT_FLOAT_EQ(scale(b), 1);
 }
 
-TEST_F(AnimatorTest, ReadyMadeButtonStarAndPagerControllers) {
+TEST_F(AnimatorTest, ReadyMadeButtonAndStarControllers) {
     engine::GameObject& button = engine.createObject("Button");
     auto& pressed = button.addComponent<Animator>(AnimatorPresets::button());
     engine::GameObject& star = engine.createObject("Star");
     auto& starImage = star.addComponent<engine::Image>();
     auto& lit = star.addComponent<Animator>(AnimatorPresets::star());
-    engine::GameObject& group = engine.createObject("levelGroup");
-    engine::RectTransform::of(group);
-    auto& pager = group.addComponent<Animator>(AnimatorPresets::pager({1080, 0}));
     engine.step();
 
     pressed.setTrigger("Pressed");
@@ -188,14 +185,6 @@ TEST_F(AnimatorTest, ReadyMadeButtonStarAndPagerControllers) {
     EXPECT_TRUE(lit.isInState("Lit"));  // a star stays lit
     EXPECT_EQ(starImage.color(), engine::Color::white());
     EXPECT_FLOAT_EQ(scale(star), 1);
-
-    const std::pair<const char*, float> slides[] = {
-        {"Animation1", -1080}, {"Animation2", -2160}, {"Animation3", -1080}, {"Animation4", 0}};
-    for (const auto& [state, x] : slides) {
-        pager.play(state);
-        engine.stepFrames(10);
-        EXPECT_FLOAT_EQ(group.transform().localPosition().x, x) << state;
-    }
 }
 
 TEST_F(AnimatorTest, TweenTasksEndExactlyOnTheirTarget) {

@@ -1,5 +1,5 @@
 // The stored switches: first-start defaults, the music and sound buttons,
-// the sliders that drive them, and the screens that mute the music.
+// and the sliders that drive them.
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -7,7 +7,6 @@
 #include "screens/settings/first_start_defaults.h"
 #include "screens/music/music_button.h"
 #include "screens/music/music_manager.h"
-#include "screens/music/mute_background_music.h"
 #include "screens/music/sound_button.h"
 #include "screens/music/sound_manager.h"
 #include "popups/sprite_swapper.h"
@@ -213,35 +212,6 @@ TEST_F(MusicSwitchesTest, MovingTheSlidersSwitchesStoresAndFlipsTheButtons) {
             EXPECT_EQ(music.shown(), kOnSprite);
         }
     }
-}
-
-TEST_F(MusicSwitchesTest, MuteFadesTheLivingPlayerOutWhileItLivesAndBackInAfter) {
-    switchesOn();
-    // a scene that holds its own copy of the player next to the muting screen
-    world->extra[kOther] = [](engine::Scene& scene) {
-        scene.createObject("HowToPlay").addComponent<MuteBackgroundMusic>();
-    };
-    world->go(kHome);
-    world->go(kOther);
-    engine::GameObject& screen = *world->e.find("HowToPlay");
-    EXPECT_EQ(screen.getComponent<MuteBackgroundMusic>()->m_music.get(), &world->music());
-    world->seconds(1.5);
-    EXPECT_EQ(world->source().volume(), 0.0f);
-    screen.destroy();
-    world->seconds(1.5);
-    EXPECT_EQ(world->source().volume(), 1.0f);
-}
-
-TEST_F(MusicSwitchesTest, MuteWithoutAPlayerDoesNothing) {
-    world->withPlayer = false;
-    world->go(kHome);
-    engine::GameObject& screen = world->e.createObject("HowToPlay");
-    auto& mute = screen.addComponent<MuteBackgroundMusic>();
-    world->e.step();
-    EXPECT_FALSE(mute.m_music);
-    screen.destroy();
-    world->e.step();
-    EXPECT_FALSE(BackgroundMusic::Instance);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "popups/popup.h"
-#include "stage/remain_timer.h"
 #include "stage_fixture.h"
 #include "state/data_base.h"
 
@@ -136,14 +135,6 @@ TEST_F(StageOutcomeTest, TimerShowsWholeMinutesAndSeconds) {
         stage().RemainTimerFunction();
         EXPECT_EQ(label("TimeText"), c.shown) << c.left;
     }
-}
-
-TEST(RemainTimerTest, ShowsMinutesSecondsAndMilliseconds) {
-    struct Case {
-        float left;
-        const char* shown;
-    } cases[] = {{20, "00:20:000"}, {61.5f, "01:01:500"}, {1.25f, "00:01:250"}, {0, "00:00:000"}};
-    for (const auto& c : cases) EXPECT_EQ(RemainTimer::Format(c.left), c.shown) << c.left;
 }
 
 TEST_F(StageOutcomeTest, StagesThatCannotStartAreRefusedSafely) {

@@ -63,16 +63,6 @@ std::shared_ptr<const AnimatorController> AnimatorPresets::numbered(std::vector<
     return c;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorPresets::pager(Vec2 pageStep, float duration) {
-    const auto page = [&](float n) { return Vec3{-pageStep.x * n, -pageStep.y * n, 0}; };
-    const auto slide = [&](float from, float to) {
-        AnimationClip clip(duration);
-        clip.track("", AnimatedProperty::AnchoredPosition).key(0, page(from), Ease::OutCubic).key(duration, page(to));
-        return clip;
-    };
-    return numbered({slide(0, 1), slide(1, 2), slide(2, 1), slide(1, 0)});
-}
-
 void AnimatorPresets::addAppear(AnimationClip& clip, std::string path, float delay) {
     auto& track = clip.track(std::move(path), AnimatedProperty::UniformScale);
     track.key(0, 0);

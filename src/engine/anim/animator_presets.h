@@ -13,10 +13,6 @@
 //              to 1.4 and back in 0.4 s, and stays lit.
 //   numbered() "Idle" (the default, writes nothing) and "Animation1",
 //              "Animation2", ... playing the given clips, each holding its end.
-//   pager()    numbered() with slides of the page group's anchored position:
-//              "Animation1" page 1 to 2, "Animation2" 2 to 3, "Animation3"
-//              3 to 2, "Animation4" 2 to 1, `pageStep` being the move from one
-//              page to the next.
 //   appearClip() a clip for a staggered appearance: object i of `paths`
 //              (child paths below the animator, "" itself) stays at scale 0
 //              until delay + i x step seconds, then pops to 1 in 0.3 s. Give
@@ -37,7 +33,6 @@ public:
     static std::shared_ptr<const AnimatorController> button();
     static std::shared_ptr<const AnimatorController> star(Color dark = {0.35f, 0.35f, 0.35f, 1});
     static std::shared_ptr<const AnimatorController> numbered(std::vector<AnimationClip> clips);
-    static std::shared_ptr<const AnimatorController> pager(Vec2 pageStep, float duration = 0.3f);
 
     static AnimationClip appearClip(const std::vector<std::string>& paths, float delay, float step = 0);
     // Adds the pop-in of one object to a clip, from `delay` on.
