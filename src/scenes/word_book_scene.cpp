@@ -20,6 +20,7 @@
 #include "scenes/trans_popup_template.h"
 #include "screens/music/background_music.h"
 #include "screens/word_book/cell_item.h"
+#include "popups/color_swapper.h"
 #include "popups/scene_transition.h"
 #include "screens/word_book/speak_button.h"
 #include "screens/word_book/word_book_controller.h"
@@ -126,12 +127,17 @@ engine::Toggle& unreadSwitch(engine::GameObject& canvas) {
     engine::GameObject& root = scene_kit::node(canvas, "UnreadToggle", {400, kCountY}, {165, 84});
     engine::Image& track = scene_kit::picture(root, "Track", "UI/toggle_track", {0, 0}, {165, 84}, kSwitchOff);
     engine::Image& knob = scene_kit::picture(root, "Knob", "UI/toggle_knob", {-kKnobTravel, 0}, {78, 78});
+    // The track starts off: "swapped" means it shows the on colour.
+    auto& trackColor = track.gameObject().addComponent<Brisel::ColorSwapper>();
+    trackColor.enabledColor = kSwitchOn;
+    trackColor.disabledColor = kSwitchOff;
+    trackColor.m_swapped = false;
     auto& toggle = root.addComponent<engine::Toggle>();
     toggle.setTargetGraphic(&track);
-    engine::Handle<engine::Image> trackHandle = &track;
+    engine::Handle<Brisel::ColorSwapper> trackHandle = &trackColor;
     engine::ObjectHandle knobHandle = &knob.gameObject();
     toggle.onValueChanged().add([trackHandle, knobHandle](bool on) {
-        if (auto* t = trackHandle.get()) t->setColor(on ? kSwitchOn : kSwitchOff);
+        if (auto* t = trackHandle.get(); t && t->m_swapped != on) t->SwapColor();
         if (auto* k = knobHandle.get()) engine::RectTransform::of(*k).setAnchoredPosition({on ? kKnobTravel : -kKnobTravel, 0});
     });
     return toggle;

@@ -6,6 +6,9 @@
 #include <set>
 
 #include "app/screenshot.h"
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
+#include "popups/color_swapper.h"
 #include "app/script_runner.h"
 #include "engine/platform/system_screen.h"
 #include "app/stage_ops.h"
@@ -130,3 +133,22 @@ TEST_F(WordBookSceneTest, StageShowsItsWordInTheRealTranslationWindow) {
 }
 
 }  // namespace
+
+TEST_F(WordBookSceneTest, UnreadSwitchTrackFollowsTheSwitch) {
+    run({{"op", "load"}, {"scene", word_book_scene::kSceneName}});
+    e.step();
+    engine::GameObject* root = e.find("UnreadToggle");
+    engine::GameObject* track = e.find("UnreadToggle/Track");
+    ASSERT_TRUE(root && track);
+    auto* toggle = root->getComponent<engine::Toggle>();
+    auto* swapper = track->getComponent<Brisel::ColorSwapper>();
+    auto* image = track->getComponent<engine::Image>();
+    ASSERT_TRUE(toggle && swapper && image);
+    ASSERT_NE(swapper->enabledColor, swapper->disabledColor);
+    EXPECT_EQ(image->color(), swapper->disabledColor) << "off at start";
+    // the same value twice changes nothing; the colour never drifts from the switch
+    for (bool on : {true, true, false, true, false, false}) {
+        toggle->setIsOn(on);
+        EXPECT_EQ(image->color(), on ? swapper->enabledColor : swapper->disabledColor) << on;
+    }
+}
