@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "state/data_base.h"
 #include "state/texts.h"
+#include "ui/safe_area_bounds.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -116,16 +117,20 @@ void AdScreen::build() {
     progressBar_ = &bar;
     progressFill_ = &engine::RectTransform::of(fill);
 
-    adMark_ = &label(uiChild(card, "AdMark", {{0, 1}, {0, 1}, {0, 1}, {40, -40}, {240, 80}}), 44,
-                     Color::white());
+    // The pieces held to the screen's edges keep inside the safe area (a notch, a home bar).
+    GameObject& mark = uiChild(card, "AdMark", {{0, 1}, {0, 1}, {0, 1}, {40, -40}, {240, 80}});
+    mark.addComponent<SafeAreaBounds>();
+    adMark_ = &label(mark, 44, Color::white());
     adMark_->setAlignment(engine::TextAnchor::UpperLeft);
 
     GameObject& close = uiChild(card, std::string(kCloseButtonName), {{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {140, 140}});
+    close.addComponent<SafeAreaBounds>();
     plainButton(close, picture(close, "UI/close_button", true)).onClick().add([this] { this->close(); });
     closeButton_ = &close;
 
     // The standard banner (320 x 50) at three canvas units a point fills a 1080-wide screen's 960.
     GameObject& strip = uiChild(root, "AdBannerStrip", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {960, 150}});
+    strip.addComponent<SafeAreaBounds>();
     plainButton(strip, flat(strip, kBanner, true)).onClick().add([this] { clickBanner(); });
     picture(uiChild(strip, "AdBannerCat", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {120, 120}}), "Animals/animal_10");
     bannerText_ = &label(uiChild(strip, "AdBannerText", {.position = {60, 0}, .size = {780, 130}}), 40, kInk);

@@ -16,7 +16,6 @@
 #include "engine/anim/animator_presets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -52,10 +51,7 @@ const engine::Template& named(engine::Engine& engine, const char* name) {
 // ---- world ----
 
 void buildWorld(engine::Scene& scene) {
-    engine::GameObject& camera = scene.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setLocalPosition({0, 0, -10});
-    camera.addComponent<engine::Camera>();
+    scene_kit::mainCamera(scene);
 
     // Pictures by level come from the stage start; these are the first set's.
     engine::GameObject& back = scene.createObject("BackPicture");

@@ -13,7 +13,6 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/system_language.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
@@ -95,10 +94,7 @@ namespace {
 // ---- world ----
 
 void buildWorld(engine::Scene& scene) {
-    engine::GameObject& camera = scene.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setLocalPosition({0, 0, -10});
-    camera.addComponent<engine::Camera>();
+    scene_kit::mainCamera(scene);
 
     engine::GameObject& back = scene.createObject("HomeBackground");
     back.transform().setLocalPosition({0, 0, 100});

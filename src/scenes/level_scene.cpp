@@ -13,7 +13,6 @@
 #include "engine/anim/animator_presets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -264,10 +263,7 @@ void buildLevelScene(engine::Scene& scene) {
     home_scene::addMusicPlayer(scene, Brisel::BackgroundMusic::kLevelTrack);
     home_scene::addBanner(scene);
 
-    engine::GameObject& camera = scene.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setLocalPosition({0, 0, -10});
-    camera.addComponent<engine::Camera>();
+    scene_kit::mainCamera(scene);
 
     engine::GameObject& canvas = scene_kit::canvas(scene, names::kCanvas, 0);
     canvas.addComponent<engine::AudioSource>();

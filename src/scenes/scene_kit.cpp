@@ -1,6 +1,8 @@
 #include "scenes/scene_kit.h"
 
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/letterbox.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
@@ -8,8 +10,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "ui/fix_resolution_camera.h"
 
 namespace scene_kit {
+
+engine::GameObject& mainCamera(engine::Scene& scene) {
+    engine::GameObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setLocalPosition({0, 0, -10});
+    camera.addComponent<engine::Camera>();
+    camera.addComponent<FixResolutionCamera>().targetResolution = engine::kPortraitScreen;
+    return camera;
+}
 
 engine::GameObject& canvas(engine::Scene& scene, std::string name, int sortingOrder) {
     engine::GameObject& root = scene.createObject(std::move(name));

@@ -27,6 +27,9 @@ namespace scene_kit {
 inline constexpr engine::Color kCocoa = engine::Color::bytes(0x5B, 0x3A, 0x29);
 inline constexpr engine::Color kCream = engine::Color::bytes(0xFF, 0xF8, 0xE7);
 
+// The scene's "Main Camera" (tagged "MainCamera", 10 units in front of the
+// world), kept at the portrait aspect by a screen-fitting camera.
+engine::GameObject& mainCamera(engine::Scene& scene);
 // A root canvas drawn over the world (1080 x 1920 reference).
 engine::GameObject& canvas(engine::Scene& scene, std::string name, int sortingOrder);
 // An empty interface node at `at` (its centre) of the given size.
