@@ -19,8 +19,9 @@
 
 namespace {
 
-// A mono 16-bit WAV of `seconds` of silence at 8000 Hz, with an odd-sized chunk before the data.
-std::string wav(double seconds) {
+// A mono 16-bit WAV of `seconds` of silence at 8000 Hz, with an odd-sized chunk
+// before the data unless `plain` (SDL_mixer's music reader takes no odd chunk).
+std::string wav(double seconds, bool plain = false) {
     const auto le = [](std::uint32_t v, int bytes) {
         std::string s;
         for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -30,7 +31,7 @@ std::string wav(double seconds) {
     const std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) + le(2, 2) + le(16, 2);
     const std::string extra = "LIST" + le(3, 4) + "abc" + std::string(1, '\0');
     const std::string data = "data" + le(samples * 2, 4) + std::string(samples * 2, '\0');
-    const std::string body = "WAVE" + fmt + extra + data;
+    const std::string body = "WAVE" + fmt + (plain ? "" : extra) + data;
     return "RIFF" + le(static_cast<std::uint32_t>(body.size()), 4) + body;
 }
 
@@ -213,6 +214,74 @@ TEST(SdlAudio, MixerVoicesStartStopAndGoStaleOnTheDummyDriver) {
     EXPECT_TRUE(device->playing(b));
     device->stop(a);  // stale: must not stop b
     EXPECT_TRUE(device->playing(b));
+}
+
+TEST(SdlAudio, StreamedTracksPlayOneAtATimeBesideTheEffects) {
+    engine::Log::setEcho(false);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = engine::SdlAudioDevice::open();
+    unsetenv("SDL_AUDIODRIVER");
+    if (!device) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    const auto dir = test_support::ownFolder("audio_test_streams");
+    const auto clipOf = [&](const char* name, std::uint64_t id, double seconds) {
+        writeFile(dir / (std::string(name) + ".wav"), wav(seconds, true));
+        auto data = std::make_shared<engine::ClipData>();
+        data->id = id;
+        data->path = name;
+        data->file = dir / (std::string(name) + ".wav");
+        return engine::AudioClip(data);
+    };
+    const engine::AudioClip first = clipOf("First", 123456001, 5);
+    const engine::AudioClip second = clipOf("Second", 123456002, 5);
+    const engine::AudioClip effect = clipOf("Effect", 123456003, 5);
+
+    const engine::Voice a = device->playStream(first, 1, true);
+    ASSERT_TRUE(a.valid());
+    EXPECT_TRUE(device->playing(a));
+    const engine::Voice chunk = device->play(effect, 1, true);
+    EXPECT_TRUE(device->playing(chunk));
+    EXPECT_TRUE(device->playing(a));  // an effect does not end the track
+    device->stop(a);
+    EXPECT_FALSE(device->playing(a));
+    EXPECT_TRUE(device->playing(chunk));  // nor the track's stop the effect
+    const engine::Voice again = device->playStream(first, 1, true);  // the same track, opened once
+    EXPECT_TRUE(device->playing(again));
+    const engine::Voice b = device->playStream(second, 1, false);
+    EXPECT_FALSE(device->playing(again));
+    EXPECT_TRUE(device->playing(b));
+    device->stop(again);  // stale: must not end the new track
+    EXPECT_TRUE(device->playing(b));
+    device->stop(chunk);
+    EXPECT_TRUE(device->playing(b));
+
+    auto missing = std::make_shared<engine::ClipData>();
+    missing->id = 123456004;
+    missing->path = "Broken";
+    missing->file = dir / "Broken.wav";
+    writeFile(missing->file, "not a sound");
+    EXPECT_FALSE(device->playStream(engine::AudioClip(missing), 1, true).valid());
+}
+
+TEST_F(AudioTest, AStreamedSourcePlaysThroughTheDevicesStream) {
+    struct Spy : engine::SilentAudioDevice {
+        int streams = 0;
+        engine::Voice playStream(const engine::AudioClip& c, float v, bool loop) override {
+            ++streams;
+            return SilentAudioDevice::play(c, v, loop);
+        }
+    };
+    auto spy = std::make_unique<Spy>();
+    Spy* device = spy.get();
+    engine::Audio::use(std::move(spy));
+    source->play();
+    EXPECT_EQ(device->streams, 0);
+    source->setStreamed(true);
+    source->setLoop(true);
+    source->play();
+    EXPECT_EQ(device->streams, 1);
+    EXPECT_TRUE(source->isPlaying());
+    source->playOneShot(source->clip());  // one-shots stay decoded effects
+    EXPECT_EQ(device->streams, 1);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ public:
     virtual bool silent() const = 0;
     // Starts a clip at a volume 0..1; an invalid voice when it cannot play.
     virtual Voice play(const AudioClip& clip, float volume, bool loop) = 0;
+    // Like play(), for a long track read from its file as it plays instead of
+    // decoded whole into memory. One stream at a time: a new one ends the last.
+    virtual Voice playStream(const AudioClip& clip, float volume, bool loop) { return play(clip, volume, loop); }
     virtual void setVolume(Voice voice, float volume) = 0;
     virtual void stop(Voice voice) = 0;
     virtual bool playing(Voice voice) const = 0;

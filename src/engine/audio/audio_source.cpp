@@ -45,7 +45,7 @@ void AudioSource::play() {
     forgetOldDevice();
     AudioDevice& device = Audio::device();
     device.stop(voice_);
-    voice_ = device.play(clip_, effectiveVolume(), loop_);
+    voice_ = streamed_ ? device.playStream(clip_, effectiveVolume(), loop_) : device.play(clip_, effectiveVolume(), loop_);
     loopPlaying_ = loop_ && voice_.valid();
 }
 

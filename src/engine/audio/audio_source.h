@@ -26,6 +26,10 @@ public:
     void setVolume(float volume);  // clamped to 0..1
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
+    // A streamed clip is read from its file as it plays, not decoded whole
+    // (long music tracks); the device plays one stream at a time.
+    bool streamed() const { return streamed_; }
+    void setStreamed(bool streamed) { streamed_ = streamed; }
     bool ignoreListenerVolume() const { return ignoreListener_; }
     void setIgnoreListenerVolume(bool ignore) { ignoreListener_ = ignore; }
     // Plays the clip whenever the component becomes active (scene data).
@@ -60,6 +64,7 @@ private:
     float volume_ = 1;
     bool loop_ = false;
     bool ignoreListener_ = false;
+    bool streamed_ = false;
     bool playOnAwake_ = false;
     Voice voice_;
     int generation_ = 0;       // of the device voice_ plays on

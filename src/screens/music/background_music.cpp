@@ -27,6 +27,7 @@ void BackgroundMusic::awake() {
     audio_ = getComponent<engine::AudioSource>();
     if (!audio_) audio_ = &gameObject().addComponent<engine::AudioSource>();
     audio_->setIgnoreListenerVolume(true);
+    audio_->setStreamed(true);  // whole decoded tracks would cost far more memory than the rest of the game
     audio_->setVolume(static_cast<float>(switches::stored(switches::kMusicOn, 1)));
     engine::AudioListener::setVolume(static_cast<float>(switches::stored(switches::kSoundOn, 1)));
 }
