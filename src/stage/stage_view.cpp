@@ -106,6 +106,12 @@ void setButtonColors(engine::GameObject& button, const engine::Color& normal, co
     colors.highlightedColor = highlighted;
     colors.pressedColor = pressed;
     colors.disabledColor = disabled;
+    // A new colour set is a new judgement: it shows at once. Faded in, a word
+    // spelled right after a non-word would still be pink for a few frames.
+    const float fade = colors.fadeDuration;
+    colors.fadeDuration = 0;
+    control->setColors(colors);
+    colors.fadeDuration = fade;  // hover and press still fade
     control->setColors(colors);
 }
 

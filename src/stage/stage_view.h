@@ -37,7 +37,8 @@ void setPictureAlpha(engine::GameObject& object, float alpha);
 // Gives the object's sprite renderer (or image) the picture at path.
 void setPicture(engine::GameObject& object, std::string_view path);
 void setSprite(engine::GameObject& object, const engine::Sprite& sprite);
-// Replaces the four state colours of the button on the object, keeping its other settings.
+// Replaces the four state colours of the button on the object, keeping its other settings;
+// the new colour shows at once.
 void setButtonColors(engine::GameObject& button, const engine::Color& normal, const engine::Color& highlighted,
                      const engine::Color& pressed, const engine::Color& disabled);
 

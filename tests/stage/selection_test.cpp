@@ -1,6 +1,9 @@
 // Letters chosen one by one on the full board of level 4 and judged against
 // the fixture dictionary.
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "stage_fixture.h"
 #include "state/data_base.h"
 
@@ -160,6 +163,60 @@ TEST_F(SelectionTest, SameWordTwiceIsRecordedTwiceAndNewOnlyOnce) {
     EXPECT_EQ(DataBase::WordIDAddList, (std::vector<int32_t>{17, 17}));
     EXPECT_EQ(DataBase::WordStrAddList, (std::vector<std::string>{"at", "at"}));
     EXPECT_EQ(status().Hand, 7);
+}
+
+// The word button's tint says the judgement in every frame: a word spelled
+// right after a non-word is never drawn in the non-word's pink, not while
+// the colours change and not while a finger holds the button down.
+TEST_F(SelectionTest, TheWordButtonIsNeverPinkForAWord) {
+    engine::GameObject* button = nullptr;
+    engine::Image* image = nullptr;
+    const auto pinkish = [&] {
+        const engine::Color c = image->tint();
+        return c.r - c.g > 0.1f;  // white, grey and the word's yellow have as much green as red
+    };
+    struct Case {
+        const char* what;
+        Cells before;              // leaves the button pink (or plain)
+        std::pair<int, int> last;  // makes the word
+    } cases[] = {
+        {"a word after two letters that spell none", {{0, 7}, {1, 7}}, {2, 7}},
+        {"a word after a longer non-word taken back", {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}}, {4, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(4);
+        releaseTouch();
+        button = find("EigoButton");
+        ASSERT_NE(button, nullptr);
+        image = button->getComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        tapCells(c.before);
+        ASSERT_EQ(stage().btnFlg, ButtonFlg::PRESSED);
+        step(2);  // the pink has faded in
+        ASSERT_TRUE(pinkish());
+        tapCell(c.last.first, c.last.second);
+        ASSERT_EQ(stage().btnFlg, ButtonFlg::EIGO);
+        for (int frame = 0; frame < 8; ++frame) {
+            EXPECT_FALSE(pinkish()) << "frame " << frame << " after the word";
+            step();
+        }
+        // a real press: down, held for some frames, up
+        const auto corners = engine::RectTransform::of(*button).worldCorners();
+        const engine::Vec2 pixel =
+            engine::RectTransform::of(*button).rootCanvas()->canvasToScreen((corners[0] + corners[2]) * 0.5f);
+        engine.input().injectPress(pixel.x, pixel.y);
+        for (int frame = 0; frame < 6; ++frame) {
+            step();
+            EXPECT_FALSE(pinkish()) << "frame " << frame << " of the press";
+        }
+        engine.input().injectRelease(pixel.x, pixel.y);
+        for (int frame = 0; frame < 8; ++frame) {
+            step();
+            EXPECT_FALSE(pinkish()) << "frame " << frame << " after the press";
+        }
+        EXPECT_EQ(stage().GameFlg, GameLoopFlg::Translate);
+    }
 }
 
 }  // namespace
