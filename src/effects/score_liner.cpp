@@ -6,6 +6,7 @@
 #include "effects/confetti.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "state/data_base.h"
@@ -57,6 +58,11 @@ void ScoreLiner::setText(const std::string& text) {
 }
 
 void ScoreLiner::setOpacity(float alpha) {
+    // A pictured text (the clear banner) fades its picture; its label only names it.
+    if (auto* picture = getComponent<engine::Image>()) {
+        picture->setAlpha(alpha);
+        return;
+    }
     if (auto* label = ScoreText.get()) label->setAlpha(alpha);
 }
 
@@ -140,7 +146,7 @@ engine::Task ScoreLiner::TransparentHalfOut(float duration) {
 }
 
 engine::Task ScoreLiner::FlyToTarget(float duration) {
-    constexpr float kStand = 0.9f, kFly = 0.8f;
+    constexpr float kStand = kFlyStand, kFly = kFlyTime;
     const engine::Vec3 from = place();
     const engine::Vec2 to = *flyTarget;
     float seconds = 0;

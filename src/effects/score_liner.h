@@ -37,6 +37,9 @@ public:
     static inline const int GAMECLEAR = 2;
     static inline const int MOVES = 3;
     static constexpr float kRise = 160;
+    // The flying moves text stands kFlyStand s, then flies kFlyTime s into the score.
+    static constexpr float kFlyStand = 0.9f;
+    static constexpr float kFlyTime = 0.8f;
 
     engine::Vec2 startPosition;
     engine::Handle<engine::Text> ScoreText;  // the label on the same object

@@ -3,6 +3,7 @@
 #include "effects/animal_flight.h"
 #include "effects/block_burst.h"
 #include "effects/confetti.h"
+#include "effects/score_count.h"
 #include "effects/score_liner.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -52,6 +53,15 @@ void ScorePopup::MovesOutput(int count) {
         liner->flyTargetObject = score;
     }
     liner->MovesScore(count);
+}
+
+void ScorePopup::CountScoreAsBonusLands(int from, int to, std::function<std::string(int)> format) {
+    if (DataBase::bGameClearEnd) return;  // no text flies: MovesOutput made none
+    engine::GameObject* score = engine().find("Score Amount");
+    if (!score) return;
+    auto* count = score->getComponent<ScoreCount>();
+    if (!count) count = &score->addComponent<ScoreCount>();
+    count->countUp(from, to, ScoreLiner::kFlyStand + ScoreLiner::kFlyTime, std::move(format));
 }
 
 void ScorePopup::ScoreOutput(int length) {

@@ -5,6 +5,7 @@
 // kBannerHeight, the moves bonus lower, at kMovesHeight, from where it flies
 // into "Score Amount") and starts its ScoreLiner. The clear also throws
 // confetti. Several texts may be alive at once.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
     // A rescued animal (its picture, its world place, its size there) flies into the named counter.
     void RescueFlight(const engine::Sprite& animal, engine::Vec3 world, float worldSize, const std::string& counter);
     virtual void MovesOutput(int count);
+    // The score label holds `from` while the moves text flies and counts up to
+    // `to` as it lands; without a flying text (a skipped clear) it is left alone.
+    void CountScoreAsBonusLands(int from, int to, std::function<std::string(int)> format);
     virtual void ScoreOutput(int length);
     virtual void RescueOutput(int count);
 

@@ -21,7 +21,8 @@
 //            child "Letter": WorldText + EigoWordController, local scale 0.1
 //   "Mask"   root: SpriteRenderer ("Block/mask"), MaskTile, Liner
 //   "ScoreText"      Text label + ScoreLiner (word, rescue and moves texts)
-//   "GameClearText"  the clear banner: a "CLEAR!" Text label + ScoreLiner
+//   "GameClearText"  the clear banner: the picture "UI/clear_banner" (lettered "CLEAR!"), a
+//                    transparent label with the same words, ScoreLiner
 #include <vector>
 
 #include "engine/render/sprite.h"

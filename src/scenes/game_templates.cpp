@@ -11,12 +11,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/render/world_text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/game_scene.h"
-#include "scenes/scene_kit.h"
-#include "scenes/stage_popups.h"
 #include "scenes/how_to_play_popup.h"
+#include "scenes/scene_kit.h"
 #include "scenes/stage_popups.h"
 #include "scenes/trans_popup_template.h"
 #include "stage/block_data.h"
@@ -77,6 +77,22 @@ engine::GameObject& floatingText(engine::Scene& scene, const char* name, std::st
     return root;
 }
 
+// The clear banner: the ribbon picture, lettered "CLEAR!", bursting in over
+// the board. The label keeps the banner's words for the automation seam; the
+// picture draws them, so the label itself stays transparent.
+engine::GameObject& clearBanner(engine::Scene& scene) {
+    engine::GameObject& root = scene.createObject(kGameClearTemplate);
+    engine::RectTransform::of(root).setSizeDelta({900, 300});
+    root.addComponent<engine::Image>(engine::Sprites::get("UI/clear_banner")).setRaycastTarget(false);
+    auto& label = root.addComponent<engine::Text>(texts::get(TextId::Clear));
+    label.setFontSize(120);
+    label.setWrap(false);
+    label.setColor(engine::Color::bytes(0xFF, 0x5C, 0x8A, 0));
+    label.setRaycastTarget(false);
+    root.addComponent<ScoreLiner>();
+    return root;
+}
+
 }  // namespace
 
 std::vector<engine::Sprite> blockSprites() {
@@ -103,9 +119,7 @@ void registerGameTemplates(engine::Engine& engine) {
     templates.add(kScoreTemplate, [](engine::Scene& s) -> engine::GameObject& {
         return floatingText(s, kScoreTemplate, "", {1000, 110}, 72, engine::Color::bytes(0xE8, 0x55, 0x3E));
     });
-    templates.add(kGameClearTemplate, [](engine::Scene& s) -> engine::GameObject& {
-        return floatingText(s, kGameClearTemplate, texts::get(TextId::Clear), {1000, 260}, 180, engine::Color::bytes(0xFF, 0x5C, 0x8A));
-    });
+    templates.add(kGameClearTemplate, clearBanner);
     registerStagePopupTemplates(engine);
     // the stage's own copies of the how-to-play and translation popups
     if (!engine.templates().contains(kHowToPlayPopup)) registerHowToPlayTemplate(engine);

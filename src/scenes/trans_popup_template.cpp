@@ -1,15 +1,17 @@
 #include "scenes/trans_popup_template.h"
 
+#include <memory>
+
 #include "engine/anim/animator.h"
-#include "engine/anim/animator_presets.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scenes/scene_kit.h"
 #include "popups/popup.h"
+#include "scenes/scene_kit.h"
 #include "screens/word_book/speak_button.h"
 #include "screens/word_book/trans_popup_controller.h"
 #include "state/data_base.h"
@@ -26,6 +28,28 @@ constexpr engine::Vec2 kCardAt{0, 20};
 constexpr float kHeaderY = 336;  // the middle of the picture's header band
 constexpr engine::Color kCloseTint = engine::Color::bytes(0xFF, 0x9E, 0xB5);
 
+// The window slides up from below the screen instead of growing on the spot,
+// so the word's blocks stay in sight while they start to burst: it waits a
+// moment, rises with a small overshoot and stands still from 0.45 s on (a
+// script presses Close 0.6 s after the word). It drops away again on closing.
+std::shared_ptr<const engine::AnimatorController> slideFromBelow() {
+    using engine::AnimatedProperty;
+    using engine::Ease;
+    constexpr float kBelow = -1500;  // the card's top under the screen's bottom edge
+    const engine::Vec3 below{kCardAt.x, kBelow, 0};
+    const engine::Vec3 rest{kCardAt.x, kCardAt.y, 0};
+    engine::AnimationClip open(0.45f);
+    open.track("", AnimatedProperty::AnchoredPosition).key(0, below).key(0.1f, below, Ease::OutBack).key(0.45f, rest);
+    open.track("", AnimatedProperty::UniformScale).key(0, 1);  // the opener lays it at scale 0
+    engine::AnimationClip close(0.25f);
+    close.track("", AnimatedProperty::AnchoredPosition).key(0, rest, Ease::InQuad).key(0.25f, below);
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->addState("Open", std::move(open))
+        .addState("Close", std::move(close))
+        .addAnyStateTransition("Open", "Open")
+        .addAnyStateTransition("Close", "Close");
+    return c;
+}
 
 engine::GameObject& transPopup(engine::Scene& scene) {
     engine::GameObject& root = scene.createObject(kTemplateName);
@@ -33,7 +57,7 @@ engine::GameObject& transPopup(engine::Scene& scene) {
     rect.setSizeDelta(kCardSize);
     rect.setAnchoredPosition(kCardAt);
     root.addComponent<engine::Image>(engine::Sprites::get("UI/popup_panel"));
-    root.addComponent<engine::Animator>(engine::AnimatorPresets::popup());
+    root.addComponent<engine::Animator>(slideFromBelow());
     auto& popup = root.addComponent<Brisel::Popup>();
     auto& controller = root.addComponent<TransPopupController>();
 

@@ -70,9 +70,11 @@ void PuzzleMain::ScoreFunction() {
             DataBase::bMovesOutputFlg = false;
             DataBase::bMovesOutputNow = true;
         } else {
+            const int before = status.Score;
             stage_wiring::movesOutput(texts, status.Hand);
             status.ScoreUpdate(100 * status.Hand);
             status.StarCheck("");  // only the score mission can be met here
+            stage_wiring::countScoreUp(texts, before, status);
             DataBase::bMovesOutputFlg = false;
             DataBase::bMovesOutputNow = true;
             playClip("SOUND/SE/Button");

@@ -69,6 +69,14 @@ void gameClearOutput(engine::GameObject& stage) {
 void movesOutput(engine::GameObject& stage, int count) {
     if (auto* texts = stage.getComponent<ScorePopup>()) texts->MovesOutput(count);
 }
+void countScoreUp(engine::GameObject& stage, int from, const StageStatus& status) {
+    auto* texts = stage.getComponent<ScorePopup>();
+    if (!texts) return;
+    texts->CountScoreAsBonusLands(from, status.Score, [goal = status.StarScore, met = status.b_score](int shown) {
+        const std::string digits = std::to_string(shown);
+        return met && shown >= goal ? StageStatus::goalMetMarkup(digits) : digits;
+    });
+}
 
 bool pressTakenByUi(engine::Engine& engine) { return engine::UiEvents::of(engine).consumedThisFrame(); }
 

@@ -30,6 +30,8 @@ void rescueOutput(engine::GameObject& stage, int count);
 void rescueFlight(BlockData& animal, const StageStatus& status);
 void gameClearOutput(engine::GameObject& stage);
 void movesOutput(engine::GameObject& stage, int count);
+// The score label counts up from `from` to the status's score as the moves bonus lands in it.
+void countScoreUp(engine::GameObject& stage, int from, const StageStatus& status);
 
 // The press of this frame landed on the interface (a button, a popup), not the board.
 bool pressTakenByUi(engine::Engine& engine);
