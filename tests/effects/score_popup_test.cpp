@@ -3,11 +3,15 @@
 #include "effects/score_popup.h"
 #include "effects/block_feel.h"
 #include "effects/confetti.h"
+#include "effects/score_count.h"
 #include "effects/score_liner.h"
 #include "effects_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -116,10 +120,60 @@ TEST_F(ScorePopupTest, TheMovesBonusFliesIntoTheScoreAndPopsIt) {
 }
 
 TEST_F(ScorePopupTest, ASkippedClearSendsNoBonusTextOverTheResult) {
+    engine::GameObject* score = nullptr;
+    {
+        engine::Engine::Build build(e);
+        score = &canvas->createChild("Score Amount");
+        score->addComponent<engine::Text>("1500");
+    }
     DataBase::bGameClearEnd = true;
     popup->MovesOutput(3);
+    popup->CountScoreAsBonusLands(1200, 1500, [](int v) { return std::to_string(v); });
     EXPECT_TRUE(texts().empty());
+    EXPECT_EQ(score->getComponent<engine::Text>()->text(), "1500") << "the final score, not counted";
     DataBase::bGameClearEnd = false;
+}
+
+// The score label holds the old score while the bonus flies, then counts up
+// through the numbers in between, never backwards, and ends exactly on the new score.
+TEST_F(ScorePopupTest, TheScoreCountsUpAsTheBonusLands) {
+    engine::GameObject* score = nullptr;
+    {
+        engine::Engine::Build build(e);
+        score = &canvas->createChild("Score Amount");
+        engine::RectTransform::of(*score).setSizeDelta({246, 96});
+        score->addComponent<engine::Text>("1200");
+    }
+    const auto shown = [&] { return std::stoi(score->getComponent<engine::Text>()->text()); };
+    popup->MovesOutput(3);
+    popup->CountScoreAsBonusLands(1200, 1500, [](int v) { return std::to_string(v); });
+    EXPECT_EQ(shown(), 1200);
+    const int landing = static_cast<int>((ScoreLiner::kFlyStand + ScoreLiner::kFlyTime) * 60);
+    e.stepFrames(landing - 2);
+    EXPECT_EQ(shown(), 1200) << "the old score until the bonus lands";
+    std::set<int> between;
+    int last = shown();
+    for (int i = 0; i < 60; ++i) {
+        e.step();
+        EXPECT_GE(shown(), last);
+        last = shown();
+        if (last > 1200 && last < 1500) between.insert(last);
+    }
+    EXPECT_EQ(shown(), 1500);
+    EXPECT_GE(between.size(), 5u) << "it counts, it does not jump";
+    EXPECT_FALSE(score->getComponent<ScoreCount>()->counting());
+}
+
+TEST_F(ScorePopupTest, ScoreCountEndsOnItsTargetForAnyGain) {
+    struct Case {
+        int from, to;
+    } cases[] = {{0, 100}, {1200, 1500}, {900, 901}, {500, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        EXPECT_EQ(ScoreCount::shownAt(c.from, c.to, 0), c.from);
+        EXPECT_EQ(ScoreCount::shownAt(c.from, c.to, ScoreCount::kDuration), c.to);
+        EXPECT_LE(ScoreCount::shownAt(c.from, c.to, ScoreCount::kDuration * 0.99f), c.to);
+    }
 }
 
 }  // namespace

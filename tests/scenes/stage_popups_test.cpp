@@ -2,9 +2,11 @@
 // the once-per-stage offer with its reward, the translation window's flag
 // and the reloads of the result popups.
 #include "engine/ui/button.h"
-#include "scene_fixture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "popups/popup.h"
 #include "popups/popup_opener.h"
+#include "scene_fixture.h"
 #include "state/game_settings.h"
 
 namespace {
@@ -87,6 +89,38 @@ TEST_F(StagePopupsTest, ClosingTheTranslationWindowLetsTheBoardTakeTapsAgain) {
     EXPECT_TRUE(s.bTransWindowFlg);
     press("CloseButton");
     EXPECT_FALSE(s.bTransWindowFlg) << "the close reaches the stage through its hook";
+}
+
+// The translation window rises from below the screen rather than growing over
+// the breaking word; it stands at its place, full size, well before a script's
+// Close 0.6 s after the word, and a tap at the button's centre then takes it.
+TEST_F(StagePopupsTest, TheTranslationWindowSlidesUpAndIsReadyBeforeCloseIsPressed) {
+    begin(2);
+    PuzzleMain& s = stage();
+    s.bTransWindowFlg = true;
+    s.popups.openTranslation(s.gameObject(), [&s] { s.bTransWindowFlg = false; });
+    e.step();
+    engine::GameObject* window = e.find("TransPopup(Clone)");
+    ASSERT_NE(window, nullptr);
+    auto& rect = engine::RectTransform::of(*window);
+    EXPECT_LT(rect.anchoredPosition().y, -1000) << "it starts under the screen";
+    EXPECT_FLOAT_EQ(window->transform().localScale().x, 1) << "full size while it slides";
+    float lastY = rect.anchoredPosition().y;
+    e.stepSeconds(0.45);
+    EXPECT_GT(rect.anchoredPosition().y, lastY);
+    const engine::Vec2 rest = rect.anchoredPosition();
+    e.stepSeconds(0.1);
+    EXPECT_EQ(rect.anchoredPosition().y, rest.y) << "at rest by 0.45 s";
+
+    engine::GameObject* close = e.find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    const auto corners = engine::RectTransform::of(*close).worldCorners();
+    const engine::Vec2 pixel =
+        engine::RectTransform::of(*close).rootCanvas()->canvasToScreen((corners[0] + corners[2]) * 0.5f);
+    e.input().injectTap(pixel.x, pixel.y);
+    e.step();
+    e.step();
+    EXPECT_FALSE(s.bTransWindowFlg) << "a real tap on Close, 0.6 s after the word";
 }
 
 TEST_F(StagePopupsTest, NextLevelWrapsAfterTheLast) {
