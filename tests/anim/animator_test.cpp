@@ -162,26 +162,19 @@ TEST_F(AnimatorTest, GameTimeStandsStillAtTimeScaleZeroUnlessUnscaled) {
     EXPECT_FLOAT_EQ(scale(b), 1);
 }
 
-TEST_F(AnimatorTest, ReadyMadeButtonAndStarControllers) {
-    engine::GameObject& button = engine.createObject("Button");
-    auto& pressed = button.addComponent<Animator>(AnimatorPresets::button());
+TEST_F(AnimatorTest, ReadyMadeStarLightsUpWithAPunchAndStaysLit) {
     engine::GameObject& star = engine.createObject("Star");
     auto& starImage = star.addComponent<engine::Image>();
     auto& lit = star.addComponent<Animator>(AnimatorPresets::star());
     engine.step();
 
-    pressed.setTrigger("Pressed");
     lit.setTrigger("StarTrigger");
     EXPECT_LT(starImage.color().r, 0.5f);  // dark before
     engine.step();
-    EXPECT_TRUE(pressed.isInState("Pressed"));
-    EXPECT_LT(scale(button), 1);  // the squash
     EXPECT_TRUE(lit.isInState("Lit"));
     engine.stepFrames(3);
     EXPECT_GT(scale(star), 1.2f);  // the punch
     engine.stepFrames(10);
-    EXPECT_TRUE(pressed.isInState("Normal"));
-    EXPECT_FLOAT_EQ(scale(button), 1);
     EXPECT_TRUE(lit.isInState("Lit"));  // a star stays lit
     EXPECT_EQ(starImage.color(), engine::Color::white());
     EXPECT_FLOAT_EQ(scale(star), 1);

@@ -22,7 +22,6 @@
 #include "engine/ui/text.h"
 #include "scenes/level_scene.h"
 #include "screen_test_kit.h"
-#include "popups/animated_button.h"
 #include "screens/level_select/level_scene_controller.h"
 #include "state/data_base.h"
 

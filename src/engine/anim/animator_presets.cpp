@@ -24,20 +24,6 @@ std::shared_ptr<const AnimatorController> AnimatorPresets::popup() {
     return c;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorPresets::button() {
-    AnimationClip pressed(0.15f);
-    pressed.track("", AnimatedProperty::UniformScale)
-        .key(0, 1, Ease::OutQuad)
-        .key(0.05f, 0.9f, Ease::OutQuad)
-        .key(0.15f, 1);
-    auto c = std::make_shared<AnimatorController>();
-    c->addState("Normal", AnimationClip())
-        .addState("Pressed", std::move(pressed))
-        .addAnyStateTransition("Pressed", "Pressed")
-        .addExitTransition("Pressed", "Normal");
-    return c;
-}
-
 std::shared_ptr<const AnimatorController> AnimatorPresets::star(Color dark) {
     AnimationClip unlit(0);
     unlit.track("", AnimatedProperty::Color).key(0, dark);

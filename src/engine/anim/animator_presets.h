@@ -5,9 +5,6 @@
 //              overshoot in 0.3 s, then holds at 1, staying in "Open" while
 //              the popup is open; "Close": shrinks to 0 in 0.2 s and holds.
 //              Triggers "Open" and "Close" switch from any state.
-//   button()   "Normal" (the default, writes nothing) and "Pressed", a quick
-//              squash to 0.9 and back in 0.15 s on the trigger "Pressed",
-//              then back to "Normal".
 //   star()     "Dark" (the default: the image tinted `dark`) and "Lit": on the
 //              trigger "StarTrigger" it lights up to white with a scale punch
 //              to 1.4 and back in 0.4 s, and stays lit.
@@ -30,7 +27,6 @@ namespace engine {
 class AnimatorPresets {
 public:
     static std::shared_ptr<const AnimatorController> popup();
-    static std::shared_ptr<const AnimatorController> button();
     static std::shared_ptr<const AnimatorController> star(Color dark = {0.35f, 0.35f, 0.35f, 1});
     static std::shared_ptr<const AnimatorController> numbered(std::vector<AnimationClip> clips);
 
