@@ -11,6 +11,9 @@ class Engine;
 // overlay, language) and opens the preference store.
 void applyCommandLine(const CommandLine& options);
 inline constexpr const char* kLogFileName = "pellume.log";
+// The game's folder name: its data folder ($XDG_DATA_HOME/pellume) and an
+// installed copy's share/pellume. Given to the platform layer first thing.
+inline constexpr const char* kAppFolderName = "pellume";
 
 // Wires the game's static helpers to this engine (clock for time stamps).
 void connectEngine(engine::Engine& engine);

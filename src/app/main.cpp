@@ -16,12 +16,14 @@
 #include "app/script_port.h"
 #include "app/script_runner.h"
 #include "app/stage_ops.h"
-#include "app/window_app.h"
 #include "app/word_book_ops.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/data_folders.h"
+#include "engine/platform/sdl_system.h"
 #include "engine/platform/system_language.h"
 #include "engine/platform/system_screen.h"
+#include "engine/runner/sdl_window.h"
 #include "screens/word_book/word_book_export.h"
 
 namespace {
@@ -85,12 +87,16 @@ int run(const CommandLine& options, engine::Engine& engine) {
     }
     engine.scenes().loadScene(firstSceneName());
     openScriptPort(engine, [&engine](ScriptRunner& runner) { addAllOps(runner, engine); });
-    return runWindowed(engine);
+    engine::WindowOptions window;
+    window.title = "Pellume";
+    return engine::runWindowed(engine, window);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::DataFolders::setAppName(kAppFolderName);
+    engine::sdl::connectSystemServices();
     std::string error;
     auto options = CommandLine::parse({argv + 1, argv + argc}, error);
     if (!options) {

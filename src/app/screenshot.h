@@ -1,7 +1,6 @@
 #pragma once
-// The off-screen runner: draws the engine's current scene once with SDL's
-// software renderer on a memory surface (no window, no video driver, no GPU;
-// the same pixels on every machine) and writes it as a PNG.
+// The off-screen runner: the game's picture size for --screenshot, drawn by
+// the SDL back end's off-screen writer.
 #include <string>
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/app_setup.h"
 #include "engine/platform/data_folders.h"
 #include "support/test_folder.h"
 
@@ -15,7 +16,8 @@ struct IsolatedDataFolder {
     IsolatedDataFolder() {
         const std::filesystem::path folder = test_support::processFolder() / "data-home";
         ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-        engine::DataFolders::setWritable(folder / "pellume");
+        engine::DataFolders::setAppName(kAppFolderName);
+        engine::DataFolders::setWritable(folder / kAppFolderName);
     }
 };
 

@@ -14,12 +14,22 @@ std::optional<fs::path>& chosen() {
     return folder;
 }
 
+std::string& nameOfApp() {
+    static std::string name = "app";
+    return name;
+}
+
 }  // namespace
 
+void DataFolders::setAppName(std::string name) { nameOfApp() = std::move(name); }
+
+const std::string& DataFolders::appName() { return nameOfApp(); }
+
 fs::path DataFolders::defaultWritable() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "pellume";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/pellume";
-    return fs::current_path() / "pellume-data";
+    const std::string& name = appName();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / name;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / name;
+    return fs::current_path() / (name + "-data");
 }
 
 void DataFolders::setWritable(const fs::path& folder) { chosen() = folder; }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/data_folders.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -55,7 +56,7 @@ std::vector<fs::path> Resources::defaultRoots() {
 }
 
 std::optional<std::vector<fs::path>> Resources::installedRoots(const fs::path& binaryDir) {
-    const fs::path share = binaryDir.parent_path() / "share" / "pellume";
+    const fs::path share = binaryDir.parent_path() / "share" / DataFolders::appName();
     std::error_code ec;
     if (!fs::is_directory(share / "resources", ec)) return std::nullopt;
     return std::vector<fs::path>{share / "resources", share / "generated"};

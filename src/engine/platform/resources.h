@@ -23,7 +23,7 @@ public:
     // The shipped and generated folders, without any overlay: those of an
     // installed game beside its binary when there are any, else this build's.
     static std::vector<std::filesystem::path> defaultRoots();
-    // <prefix>/share/pellume/{resources,generated} for a binary in <prefix>/bin,
+    // <prefix>/share/<app name>/{resources,generated} for a binary in <prefix>/bin,
     // when that folder exists: an installed game finds its files wherever the
     // prefix was moved to.
     static std::optional<std::vector<std::filesystem::path>> installedRoots(const std::filesystem::path& binaryDir);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/platform/system_browser.h"
+#include "engine/platform/system_language.h"
+
 namespace engine::sdl {
 
 std::vector<std::string> preferredLocales() {
@@ -18,5 +21,10 @@ std::vector<std::string> preferredLocales() {
 }
 
 bool openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+void connectSystemServices() {
+    SystemLanguage::setPlatformLocales(preferredLocales);
+    SystemBrowser::setSystemOpener(openUrl);
+}
 
 }  // namespace engine::sdl

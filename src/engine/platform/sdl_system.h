@@ -10,4 +10,7 @@ std::vector<std::string> preferredLocales();
 // True when the system took the address.
 bool openUrl(const std::string& url);
 
+// Hands both to SystemLanguage and SystemBrowser.
+void connectSystemServices();
+
 }  // namespace engine::sdl

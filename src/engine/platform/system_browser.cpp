@@ -3,12 +3,16 @@
 #include <cctype>
 
 #include "engine/core/log.h"
-#include "engine/platform/sdl_system.h"
 
 namespace engine {
 
 namespace {
 SystemBrowser::Opener& opener() {
+    static SystemBrowser::Opener o;
+    return o;
+}
+
+SystemBrowser::Opener& systemOpener() {
     static SystemBrowser::Opener o;
     return o;
 }
@@ -48,13 +52,16 @@ std::string SystemBrowser::encode(std::string_view url) {
 
 void SystemBrowser::setOpener(Opener o) { opener() = std::move(o); }
 
+void SystemBrowser::setSystemOpener(Opener o) { systemOpener() = std::move(o); }
+
 bool SystemBrowser::open(const std::string& url) {
     if (!isWebAddress(url)) {
         Log::warning("not opening \"" + url + "\": only http:// and https:// addresses are opened");
         return false;
     }
     const std::string encoded = encode(url);
-    const bool opened = opener() ? opener()(encoded) : sdl::openUrl(encoded);
+    const Opener& use = opener() ? opener() : systemOpener();
+    const bool opened = use && use(encoded);
     if (!opened) Log::warning("the system could not open \"" + encoded + "\"");
     return opened;
 }

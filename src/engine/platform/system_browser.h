@@ -19,6 +19,9 @@ public:
     static bool open(const std::string& url);
     // Null: the system's opener again.
     static void setOpener(Opener opener);
+    // The system's opener, installed by the back end the app starts; none:
+    // nothing can be opened.
+    static void setSystemOpener(Opener opener);
     static bool isWebAddress(std::string_view url);
     // Bytes outside printable ASCII and the characters " < > \ ^ ` { | } as %XX; the rest as given.
     static std::string encode(std::string_view url);

@@ -3,8 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "engine/platform/sdl_system.h"
-
 namespace engine {
 
 namespace {
@@ -12,12 +10,19 @@ std::optional<std::string>& overrideCode() {
     static std::optional<std::string> code;
     return code;
 }
+
+SystemLanguage::LocaleSource& platformLocales() {
+    static SystemLanguage::LocaleSource source;
+    return source;
+}
 }  // namespace
 
 void SystemLanguage::setOverride(std::optional<std::string> code) {
     if (code) code = languageOf(*code);
     overrideCode() = std::move(code);
 }
+
+void SystemLanguage::setPlatformLocales(LocaleSource source) { platformLocales() = std::move(source); }
 
 bool SystemLanguage::overridden() { return overrideCode().has_value(); }
 
@@ -57,7 +62,8 @@ std::string SystemLanguage::code() {
     // SDL reads LANG before LANGUAGE on Unix; the variables in their own order come first,
     // and the platform's list speaks where none is set.
     if (auto lang = fromEnvironment()) return *lang;
-    return firstOf(sdl::preferredLocales()).value_or("en");
+    if (!platformLocales()) return "en";
+    return firstOf(platformLocales()()).value_or("en");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The device's system language, as a lower-case language code ("ja", "en").
 // Order: an override (the --lang option), the LANGUAGE, LC_ALL, LC_MESSAGES
 // and LANG variables, then the platform's preferred locales; "en" when none says.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ public:
     static std::optional<std::string> fromEnvironment();
     // The first usable language of the list.
     static std::optional<std::string> firstOf(const std::vector<std::string>& locales);
+
+    // The platform's preferred locales ("ja_JP", "en"...), asked when no
+    // variable says; the back end the app starts installs it. None: "en".
+    using LocaleSource = std::function<std::vector<std::string>()>;
+    static void setPlatformLocales(LocaleSource source);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/letterbox.h"
 #include "engine/render/sdl_picture_cache.h"
 #include "engine/render/sdl_text_renderer.h"
 
@@ -69,6 +70,15 @@ void SdlRenderDevice::syncClip() {
                           vp.y + static_cast<int>(std::ceil(clip_->bottom()))});
     }
     clipPixels_ = intersect(c, frame_.bounds());
+}
+
+Rect SdlRenderDevice::fitPortrait(Vec2 pixels) {
+    const Rect box = letterboxPixels(pixels, kPortraitScreen);
+    const SDL_Rect viewport{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                            static_cast<int>(box.h)};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    size_ = box.size();
+    return box;
 }
 
 // Output pixels to target pixels: whole pixels covering the rectangle's rounded edges.

@@ -36,6 +36,11 @@ public:
 
     Vec2 size() const override { return size_; }
     void setSize(Vec2 size) { size_ = size; }
+    // Letterboxes the game's 9:16 picture into an output of `pixels`: the
+    // renderer's viewport and this device's size become the centred box
+    // (returned, in output pixels). The window and the off-screen picture both
+    // fit this way; the frame's clear still covers the bars.
+    Rect fitPortrait(Vec2 pixels);
     // Also starts a new frame for the picture cache.
     void clear(Color color) override;
     void fillRect(const Rect& rect, Color color) override;

@@ -1,4 +1,4 @@
-#include "app/window_app.h"
+#include "engine/runner/sdl_window.h"
 
 #include <SDL.h>
 
@@ -18,11 +18,11 @@
 #include "engine/platform/safe_area_insets.h"
 #include "engine/platform/system_screen.h"
 #include "engine/render/frame_renderer.h"
-#include "engine/render/letterbox.h"
 #include "engine/render/sdl_picture_cache.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/render/sdl_text_renderer.h"
 
+namespace engine {
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // a stall (window drag, breakpoint) counts as this long
@@ -109,11 +109,7 @@ void layout(const Window& w, engine::SdlRenderDevice& device, engine::PointerMap
         SDL_GetRendererOutputSize(w.renderer, &dw, &dh);
     if (ww < 1 || wh < 1 || dw < 1 || dh < 1) return;  // minimised
     const engine::Vec2 drawable{static_cast<float>(dw), static_cast<float>(dh)};
-    const engine::Rect box = engine::letterboxPixels(drawable, engine::kPortraitScreen);
-    const SDL_Rect viewport{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
-                            static_cast<int>(box.h)};
-    SDL_RenderSetViewport(w.renderer, &viewport);
-    device.setSize(box.size());
+    const engine::Rect box = device.fitPortrait(drawable);
     engine::SystemScreen::setSize(box.size());
     const engine::Vec2 window{static_cast<float>(ww), static_cast<float>(wh)};
     engine::SystemScreen::setSafeArea(engine::safeAreaOfPicture(engine::windowSafeAreaInsets(), window, drawable, box));
@@ -223,7 +219,7 @@ struct Session {
 
 }  // namespace
 
-int runWindowed(engine::Engine& engine, const WindowOptions& options) {
+int runWindowed(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         engine::Log::error(std::string("no window: the video system failed to start (") + SDL_GetError() +
@@ -273,3 +269,5 @@ int runWindowed(engine::Engine& engine, const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return exitCode;
 }
+
+}  // namespace engine
