@@ -1,7 +1,7 @@
 #pragma once
 // ScoreCount: on the status bar's score label. When the moves bonus flies
 // into the score, the shown number holds the old score until the bonus
-// lands, then counts up to the new one over kDuration seconds (eased out,
+// comes down on it, then counts up to the new one over kDuration seconds (eased out,
 // so it slows into its final value) instead of jumping. The label's text
 // comes from `format`, so a met score goal keeps its colour and tick. A new
 // count restarts from its own start; nothing runs in between.
@@ -14,7 +14,7 @@
 class ScoreCount : public engine::Component {
 public:
     using Format = std::function<std::string(int)>;
-    static constexpr float kDuration = 0.6f;
+    static constexpr float kDuration = 0.45f;
 
     // Shows `from` now, holds it `delay` seconds of game time, then counts up to `to`.
     void countUp(int from, int to, float delay, Format format);

@@ -61,7 +61,7 @@ void ScorePopup::CountScoreAsBonusLands(int from, int to, std::function<std::str
     if (!score) return;
     auto* count = score->getComponent<ScoreCount>();
     if (!count) count = &score->addComponent<ScoreCount>();
-    count->countUp(from, to, ScoreLiner::kFlyStand + ScoreLiner::kFlyTime, std::move(format));
+    count->countUp(from, to, kScoreCountDelay, std::move(format));
 }
 
 void ScorePopup::ScoreOutput(int length) {

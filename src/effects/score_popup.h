@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "effects/score_liner.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/template.h"
@@ -18,8 +19,7 @@
 namespace engine {
 class Canvas;
 class Sprite;
-}
-class ScoreLiner;
+}  // namespace engine
 
 class ScorePopup : public engine::Component {
 public:
@@ -45,6 +45,9 @@ public:
     // The score label holds `from` while the moves text flies and counts up to
     // `to` as it lands; without a flying text (a skipped clear) it is left alone.
     void CountScoreAsBonusLands(int from, int to, std::function<std::string(int)> format);
+    // The count starts as the flying text comes down on the score, so it ends
+    // with the banner, before the result popup covers the bar.
+    static constexpr float kScoreCountDelay = ScoreLiner::kFlyStand + 0.75f * ScoreLiner::kFlyTime;
     virtual void ScoreOutput(int length);
     virtual void RescueOutput(int count);
 

@@ -30,7 +30,7 @@ constexpr engine::Color kCloseTint = engine::Color::bytes(0xFF, 0x9E, 0xB5);
 
 // The window slides up from below the screen instead of growing on the spot,
 // so the word's blocks stay in sight while they start to burst: it waits a
-// moment, rises with a small overshoot and stands still from 0.45 s on (a
+// moment, rises with a small overshoot and stands still from 0.5 s on (a
 // script presses Close 0.6 s after the word). It drops away again on closing.
 std::shared_ptr<const engine::AnimatorController> slideFromBelow() {
     using engine::AnimatedProperty;
@@ -38,8 +38,8 @@ std::shared_ptr<const engine::AnimatorController> slideFromBelow() {
     constexpr float kBelow = -1500;  // the card's top under the screen's bottom edge
     const engine::Vec3 below{kCardAt.x, kBelow, 0};
     const engine::Vec3 rest{kCardAt.x, kCardAt.y, 0};
-    engine::AnimationClip open(0.45f);
-    open.track("", AnimatedProperty::AnchoredPosition).key(0, below).key(0.1f, below, Ease::OutBack).key(0.45f, rest);
+    engine::AnimationClip open(0.5f);
+    open.track("", AnimatedProperty::AnchoredPosition).key(0, below).key(0.2f, below, Ease::OutBack).key(0.5f, rest);
     open.track("", AnimatedProperty::UniformScale).key(0, 1);  // the opener lays it at scale 0
     engine::AnimationClip close(0.25f);
     close.track("", AnimatedProperty::AnchoredPosition).key(0, rest, Ease::InQuad).key(0.25f, below);

@@ -148,8 +148,7 @@ TEST_F(ScorePopupTest, TheScoreCountsUpAsTheBonusLands) {
     popup->MovesOutput(3);
     popup->CountScoreAsBonusLands(1200, 1500, [](int v) { return std::to_string(v); });
     EXPECT_EQ(shown(), 1200);
-    const int landing = static_cast<int>((ScoreLiner::kFlyStand + ScoreLiner::kFlyTime) * 60);
-    e.stepFrames(landing - 2);
+    e.stepFrames(static_cast<int>(ScorePopup::kScoreCountDelay * 60) - 2);
     EXPECT_EQ(shown(), 1200) << "the old score until the bonus lands";
     std::set<int> between;
     int last = shown();

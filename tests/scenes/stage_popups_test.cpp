@@ -106,11 +106,11 @@ TEST_F(StagePopupsTest, TheTranslationWindowSlidesUpAndIsReadyBeforeCloseIsPress
     EXPECT_LT(rect.anchoredPosition().y, -1000) << "it starts under the screen";
     EXPECT_FLOAT_EQ(window->transform().localScale().x, 1) << "full size while it slides";
     float lastY = rect.anchoredPosition().y;
-    e.stepSeconds(0.45);
+    e.stepSeconds(0.5);
     EXPECT_GT(rect.anchoredPosition().y, lastY);
     const engine::Vec2 rest = rect.anchoredPosition();
-    e.stepSeconds(0.1);
-    EXPECT_EQ(rect.anchoredPosition().y, rest.y) << "at rest by 0.45 s";
+    e.stepSeconds(0.05);
+    EXPECT_EQ(rect.anchoredPosition().y, rest.y) << "at rest by 0.5 s";
 
     engine::GameObject* close = e.find("CloseButton");
     ASSERT_NE(close, nullptr);
