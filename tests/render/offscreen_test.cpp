@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <filesystem>
 
 #include "app/screenshot.h"
@@ -97,6 +99,40 @@ TEST_F(OffscreenTest, SteadyPicturesRasteriseOnceAndGrowingOnesDoNotEveryFrame) 
     for (int frame = 0; frame < 10; ++frame) drawAt(63);
     EXPECT_EQ(cache.rasterisations(), before + 1);  // at its own size once it holds still
     EXPECT_TRUE(colorNear(picture.pixel(10 + 31, 10 + 31), face()));
+}
+
+TEST_F(OffscreenTest, RastersOverTheBudgetGoOldestFirstButNeverOnesOfTheFrameBeingDrawn) {
+    engine::Sprites::clear();
+    std::vector<engine::Sprite> sprites;
+    for (const char* path : {"Block/block_normal", "Block/block_selected", "Block/block_word", "UI/button",
+                             "UI/popup_panel", "UI/level_node"})
+        sprites.push_back(engine::Sprites::get(path));
+    auto& cache = picture.device().pictures();
+    cache.clear();
+    const auto draw = [&](std::size_t which) {
+        engine::SpriteDraw d;
+        d.sprite = &sprites[which];
+        d.dest = {0, 0, 1000, 1000};  // about 4 MB a raster
+        picture.device().drawSprite(d);
+    };
+    picture.device().clear(Color::black());
+    for (std::size_t i = 0; i < 5; ++i) draw(i);  // one frame needs them all: none may go
+    const std::size_t made = cache.rasterisations();
+    EXPECT_EQ(made, 5u);
+    EXPECT_GT(cache.bytes(), engine::SdlPictureCache::kByteBudget);
+    for (std::size_t i = 0; i < 5; ++i) draw(i);
+    EXPECT_EQ(cache.rasterisations(), made);
+
+    picture.device().clear(Color::black());  // the next frame: the first again, then one not seen yet
+    draw(0);
+    draw(5);
+    EXPECT_EQ(cache.rasterisations(), made + 1);
+    EXPECT_LE(cache.bytes(), engine::SdlPictureCache::kByteBudget + 2 * 1000 * 1000 * 4);
+    draw(0);  // kept: drawn in this frame
+    EXPECT_EQ(cache.rasterisations(), made + 1);
+    picture.device().clear(Color::black());
+    draw(1);  // the oldest of the earlier frame: dropped, so made again
+    EXPECT_EQ(cache.rasterisations(), made + 2);
 }
 
 TEST_F(OffscreenTest, ClipsNestAndPop) {

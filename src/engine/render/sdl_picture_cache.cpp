@@ -114,7 +114,7 @@ SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, 
         const float s = std::max(pixelWidth / static_cast<float>(p.width), pixelHeight / static_cast<float>(p.height));
         int uw = side(static_cast<float>(p.width) * s), uh = side(static_cast<float>(p.height) * s);
         if (std::abs(uw - ew) <= 1 && std::abs(uh - eh) <= 1) uw = ew, uh = eh;
-        if (const Entry* e = textures_.find(Key{p.id, true, uw, uh})) return found(*e, fits(*e));
+        if (const Entry* e = use(textures_.find(Key{p.id, true, uw, uh}))) return found(*e, fits(*e));
         // The first sight of a picture costs one rasterisation either way: make it the exact one.
         const auto [last, first] = lastSize_.try_emplace(p.id, ew, eh);
         const bool steady = last->second == std::pair{ew, eh};
@@ -130,15 +130,25 @@ SdlPictureCache::Found SdlPictureCache::get(const Picture& p, float pixelWidth, 
         }
     }
     const Key key = exact ? Key{p.id, true, w, h} : Key{p.id, false, step4, 0};
-    if (const Entry* e = textures_.find(key)) return found(*e, fits(*e));
+    if (const Entry* e = use(textures_.find(key))) return found(*e, fits(*e));
     SdlRaster raster = rasterise(p, w, h);
     if (!raster) {
         failed_.insert(p.id);
         return placeholder();
     }
     const float scale = static_cast<float>(raster.width) / static_cast<float>(p.width);
-    const Entry& made = textures_.insert(key, Entry{std::move(raster), scale});
+    trim();
+    const std::size_t bytes = static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height) * 4;
+    const Entry& made = textures_.insert(key, Entry{std::move(raster), scale, frame_}, bytes);
     return found(made, fits(made));
+}
+
+void SdlPictureCache::trim() {
+    while (textures_.bytes() > kByteBudget) {
+        const Entry* oldest = textures_.oldest();
+        if (!oldest || oldest->frame == frame_) return;  // everything left is in this frame's picture
+        textures_.evictOldest();
+    }
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 // smallest step of 1/4, 1/2, 1, 2 or 4 that covers it, scaled, so it is
 // rasterised a handful of times and not every frame. A PNG is loaded once.
 // A missing picture or one that fails to decode (logged once) draws as a
-// magenta checker.
+// magenta checker. Rasters beyond a budget of bytes are dropped least
+// recently drawn first (the level map's pictures once a stage runs), but
+// never one the frame being drawn has used.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -28,6 +30,7 @@ class RasterStore;
 class SdlPictureCache {
 public:
     static constexpr int kExactPerFrame = 8;
+    static constexpr std::size_t kByteBudget = 12u << 20;
 
     struct Found {
         const SdlRaster* raster = nullptr;
@@ -44,8 +47,12 @@ public:
     // The texture to draw `picture` with its whole width at `pixelWidth` x
     // `pixelHeight` (the drawn region scaled up to the whole picture).
     Found get(const Picture& picture, float pixelWidth, float pixelHeight);
-    void beginFrame() { exactBudget_ = kExactPerFrame; }
+    void beginFrame() {
+        exactBudget_ = kExactPerFrame;
+        ++frame_;
+    }
     std::size_t rasterisations() const { return rasterisations_; }
+    std::size_t bytes() const { return textures_.bytes(); }
     void clear() {
         textures_.clear();
         lastSize_.clear();
@@ -59,7 +66,13 @@ private:
     struct Entry {
         SdlRaster raster;
         float scale = 1;
+        std::uint64_t frame = 0;  // last drawn in
     };
+    const Entry* use(Entry* e) const {
+        if (e) e->frame = frame_;
+        return e;
+    }
+    void trim();
     SdlRaster rasterise(const Picture& picture, int width, int height);
     static SdlRaster checked(const Picture& picture, SdlRaster raster);
     static void keep(RasterStore& store, std::string_view svg, std::pair<int, int> asked, SDL_Surface* surface);
@@ -74,6 +87,7 @@ private:
     std::set<std::uint64_t> failed_;
     std::size_t rasterisations_ = 0;
     int exactBudget_ = kExactPerFrame;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine
