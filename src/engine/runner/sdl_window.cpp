@@ -139,6 +139,7 @@ struct Session {
     int frames = 0;
     int maxFrames = 0;
     bool exposed = true;      // the whole window surface must be shown again
+    bool openSound = false;   // after the first frame: finding an audio device can take a while
     double firstFrames = 0;   // seconds the first frames took, to tell whether vsync really waits
     std::vector<SDL_Rect> shown;
 
@@ -213,6 +214,13 @@ struct Session {
         }
         if (!synced && !engine::FrameLoop::paced() && spent < pace)
             SDL_Delay(static_cast<Uint32>((pace - spent) * 1000));  // keep to the display's pace instead of spinning
+        if (openSound) {
+            // Music started on the silent device moves over at its next frame; the
+            // time spent finding the device counts neither as game time nor as pacing.
+            openSound = false;
+            if (auto audio = engine::SdlAudioDevice::open()) engine::Audio::use(std::move(audio));
+            last = SDL_GetPerformanceCounter();
+        }
         return running;
     }
 };
@@ -245,9 +253,7 @@ int runWindowed(Engine& engine, const WindowOptions& options) {
                                "); run with --headless or --screenshot instead");
             exitCode = 1;
         } else {
-            if (options.sound) {
-                if (auto audio = engine::SdlAudioDevice::open()) engine::Audio::use(std::move(audio));
-            }
+            session->openSound = options.sound;
             SDL_RendererInfo info;
             session->synced = !w.software() && SDL_GetRendererInfo(w.renderer, &info) == 0 &&
                               (info.flags & SDL_RENDERER_PRESENTVSYNC);
