@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <fstream>
 
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -16,7 +23,23 @@ constexpr int kProbeSize = 32;
 
 bool SdlFontFace::load(const std::filesystem::path& file) {
     close();
-    // In one read: a font is a few megabytes, and start-up waits for it.
+#ifndef __EMSCRIPTEN__
+    // Mapped: a font is a few megabytes, and a game reads only the glyphs it
+    // shows (and the tables), so only those pages come into memory.
+    if (const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* at = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                mapped_ = static_cast<const unsigned char*>(at);
+                size_ = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+        if (mapped_) return true;
+    }
+#endif
+    // Else in one read: start-up waits for it.
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
     if (size > 0) {
@@ -24,6 +47,7 @@ bool SdlFontFace::load(const std::filesystem::path& file) {
         in.seekg(0);
         if (!in.read(reinterpret_cast<char*>(bytes_.data()), size)) bytes_.clear();
     }
+    size_ = bytes_.size();
     return loaded();
 }
 
@@ -33,10 +57,15 @@ void SdlFontFace::close() {
     open_.clear();
     known_.clear();
     bytes_.clear();
+#ifndef __EMSCRIPTEN__
+    if (mapped_) ::munmap(const_cast<unsigned char*>(mapped_), size_);
+#endif
+    mapped_ = nullptr;
+    size_ = 0;
 }
 
 TTF_Font* SdlFontFace::at(int size) const {
-    if (bytes_.empty()) return nullptr;
+    if (!loaded()) return nullptr;
     ++useClock_;
     auto it = open_.find(size);
     if (it != open_.end()) {
@@ -56,7 +85,7 @@ TTF_Font* SdlFontFace::at(int size) const {
         }
         if (reused) TTF_CloseFont(reused);
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(data(), static_cast<int>(size_));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     open_.emplace(size, Open{f, useClock_});
@@ -64,7 +93,7 @@ TTF_Font* SdlFontFace::at(int size) const {
 }
 
 bool SdlFontFace::provides(char32_t cp) const {
-    if (bytes_.empty()) return false;
+    if (!loaded()) return false;
     const bool bmp = cp < 0x10000;
     if (bmp && !known_.empty() && known_[cp] != 0) return known_[cp] == 1;
     // Any open size will do: which glyphs a font has does not depend on its size.

@@ -1,5 +1,6 @@
 #pragma once
-// One font file for SDL_ttf: its bytes held in memory, opened at each raster
+// One font file for SDL_ttf: its bytes mapped (or, where files cannot be
+// mapped, read into memory), opened at each raster
 // size it is asked for (a few sizes kept open, the one used longest ago given
 // up first), and which characters it has a glyph for, remembered per
 // character so texts can be split between fonts cheaply.
@@ -21,9 +22,9 @@ public:
     SdlFontFace(const SdlFontFace&) = delete;
     SdlFontFace& operator=(const SdlFontFace&) = delete;
 
-    // Reads the whole file; false (and nothing kept) when it cannot be read.
+    // Maps (or reads) the whole file; false (and nothing kept) when it cannot be read.
     bool load(const std::filesystem::path& file);
-    bool loaded() const { return !bytes_.empty(); }
+    bool loaded() const { return size_ > 0; }
     // Closes every open size and forgets the file (before SDL_ttf shuts down).
     void close();
 
@@ -33,7 +34,11 @@ public:
     bool provides(char32_t cp) const;
 
 private:
+    const unsigned char* data() const { return mapped_ ? mapped_ : bytes_.data(); }
+
+    const unsigned char* mapped_ = nullptr;
     std::vector<unsigned char> bytes_;
+    std::size_t size_ = 0;
     struct Open {
         TTF_Font* font;  // null: the size failed to open
         std::uint64_t lastUse;
