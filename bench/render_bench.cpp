@@ -273,6 +273,34 @@ private:
     double start_ = 0;
 };
 
+// Times frame steps in rounds: each round is set up untimed, then its frames
+// are stepped and drawn under the timer. One round runs untimed first, so
+// every picture and text of the moment has been seen once, as in play.
+// False (and the benchmark skipped) when a round throws.
+template <class Round>
+bool timeRounds(benchmark::State& state, GameSceneRig& rig, DrawTimer& timer, int framesPerRound,
+                const Round& round) {
+    int framesLeft = 0;
+    try {
+        round();
+        rig.engine().stepFrames(framesPerRound);
+        for (auto _ : state) {
+            if (framesLeft == 0) {
+                timer.on = false;
+                round();
+                framesLeft = framesPerRound;
+                timer.on = true;
+            }
+            rig.engine().step();
+            --framesLeft;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+    return true;
+}
+
 void RenderGameSceneBusiestFrame(benchmark::State& state) {
     GameSceneRig rig;
     engine::SdlOffscreen picture(540, 960);
@@ -287,25 +315,7 @@ void RenderGameSceneBusiestFrame(benchmark::State& state) {
         stage = &rig.load();
         rig.startBusiestMoment(*stage);
     };
-    int framesLeft = 0;
-    try {
-        // One round untimed first: every picture and text of the moment seen once, as in play.
-        round();
-        rig.engine().stepFrames(kFramesPerRound);
-        for (auto _ : state) {
-            if (framesLeft == 0) {
-                timer.on = false;
-                round();
-                framesLeft = kFramesPerRound;
-                timer.on = true;
-            }
-            rig.engine().step();
-            --framesLeft;
-        }
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!timeRounds(state, rig, timer, kFramesPerRound, round)) return;
     if (stage && stage->GameFlg != GameLoopFlg::Translate) state.SkipWithError("the word's break did not run");
     state.counters["median_ms"] = percentile(timer.ms, 0.5);
     state.counters["p99_ms"] = percentile(timer.ms, 0.99);
@@ -331,24 +341,7 @@ void RenderGameSceneClearSequence(benchmark::State& state) {
         texts->RescueOutput(1);
         rig.engine().step();
     };
-    int framesLeft = 0;
-    try {
-        round();
-        rig.engine().stepFrames(kFramesPerRound);
-        for (auto _ : state) {
-            if (framesLeft == 0) {
-                timer.on = false;
-                round();
-                framesLeft = kFramesPerRound;
-                timer.on = true;
-            }
-            rig.engine().step();
-            --framesLeft;
-        }
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return;
-    }
+    if (!timeRounds(state, rig, timer, kFramesPerRound, round)) return;
     state.counters["median_ms"] = percentile(timer.ms, 0.5);
     state.counters["p99_ms"] = percentile(timer.ms, 0.99);
 }

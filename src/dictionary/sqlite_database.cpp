@@ -20,6 +20,7 @@
 #include "dictionary/sqlite_error.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
+#include "engine/platform/file_replace.h"
 #include "engine/platform/resources.h"
 
 namespace fs = std::filesystem;
@@ -107,13 +108,7 @@ bool replaceAtomically(const fs::path& target, const std::function<bool(int fd, 
         fs::remove(temp, ec);
         return false;
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot rename " + temp.string() + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return engine::replaceWithTemp(temp, target, error);
 }
 
 // Copies found whole in this run, by path, with the size and time they had

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/platform/file_replace.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -81,12 +82,7 @@ bool PackedDatabases::make(const fs::path& sqlFile, const fs::path& target, std:
         fs::remove(temp, ec);
         return false;
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = "cannot rename " + temp.string() + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
+    if (!replaceWithTemp(temp, target, error)) return false;
     if (!writeWhole(sourceFileOf(target), hashOf(*sql))) Log::warning("cannot write " + sourceFileOf(target).string());
     return true;
 }

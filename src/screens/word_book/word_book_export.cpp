@@ -8,8 +8,9 @@
 
 #include "dictionary/dictionary_queries.h"
 #include "dictionary/word_details.h"
-#include "state/store_utils.h"
+#include "engine/platform/file_replace.h"
 #include "state/save_data_base.h"
+#include "state/store_utils.h"
 
 namespace {
 
@@ -110,14 +111,7 @@ bool WordBookExport::write(const std::filesystem::path& file, std::string& error
             return false;
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return engine::replaceWithTemp(temp, file, error);
 }
 
 std::filesystem::path WordBookExport::documentsFolder() {
