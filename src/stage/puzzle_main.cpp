@@ -67,8 +67,9 @@ bool PuzzleMain::startStage() {
     if (!table) return refuseStage(table.error().text());
     csvDatas = table->rows();
     if (const ReviewStage* review = ReviewSession::current()) {
-        // a review: its own board and moves, untimed, no missions to keep
+        // a review: its own board and moves, untimed, its words to find in place of missions
         StatusData = std::make_unique<StageStatus>(0, 0, 0, 0, review->hand, 0, 0, 0, 999, &engine());
+        StatusData->ReviewGoal(static_cast<int>(review->words.size()));
         stageMakerFromText(review->layout, ReviewSession::kLayoutName);
     } else {
         auto row = table->row(DataBase::playLevel);

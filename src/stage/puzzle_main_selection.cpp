@@ -152,7 +152,8 @@ void PuzzleMain::PressEigoButton() {
             DataBase::Word_new_flg = !contains(DataBase::WordIDList, id) && !contains(DataBase::WordIDAddList, id);
             DataBase::WordIDAddList.push_back(id);
             DataBase::WordStrAddList.push_back(TransEigoText);
-            ReviewSession::wordMade(id);  // a due word of a review counts as reviewed, stored at once
+            // a due word of a review counts as reviewed, stored at once
+            if (ReviewSession::wordMade(id) && StatusData) StatusData->ReviewWordFound();
             DataBase::bScoreOutputFlg = true;
             DataBase::bScoreOutputNow = true;
             DataBase::score_count = static_cast<int32_t>(EigoText.size());

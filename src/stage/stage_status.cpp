@@ -34,9 +34,9 @@ std::string outOf(int n) {
 std::string StageStatus::metMarkup(const std::string& text) { return "<color='#FFFF99'>" + text + "</color>"; }
 
 // Dark green on the bar's white pills, with a tick, so a met goal reads at a glance.
-std::string StageStatus::goalMetMarkup(const std::string& text) {
-    return "<color='#1F7A34'>\xE2\x9C\x93" + text + "</color>";
-}
+std::string StageStatus::goalMetMarkup(const std::string& text) { return goalMetColour("\xE2\x9C\x93" + text); }
+
+std::string StageStatus::goalMetColour(const std::string& text) { return "<color='#1F7A34'>" + text + "</color>"; }
 
 void StageStatus::setLabel(std::string_view name, const std::string& text) const {
     if (scene_) stage_view::setLabel(*scene_, name, text);
@@ -51,9 +51,13 @@ void StageStatus::StatusUpdate() {
     setLabel("TextAnimal2OK", std::to_string(Animal2OK));
     setLabel("TextAnimal3", outOf(Animal3));
     setLabel("TextAnimal3OK", std::to_string(Animal3OK));
-    const std::string letter = std::to_string(StarLetter);
-    setLabel("Letter Amount", b_letter ? goalMetMarkup(letter) : letter);
-    setLabel("Score Star", outOf(StarScore));
+    if (review()) {
+        showReviewGoal();
+    } else {
+        const std::string letter = std::to_string(StarLetter);
+        setLabel("Letter Amount", b_letter ? goalMetMarkup(letter) : letter);
+        setLabel("Score Star", outOf(StarScore));
+    }
     setLabel("CatText", texts::format(TextId::AnimalsLeft, {std::to_string(AnimalSum)}));
     setLabel("Text Moves Amount", std::to_string(Hand));
     const std::string score = std::to_string(Score);
@@ -86,6 +90,7 @@ void StageStatus::AnimalUpdate(AnimalType type) {
 }
 
 bool StageStatus::StarCheck(std::string_view str) {
+    if (review()) return false;
     bool awarded = false;
     if (!b_letter && static_cast<int>(str.size()) >= StarLetter) {
         b_letter = true;
@@ -105,6 +110,7 @@ bool StageStatus::StarCheck(std::string_view str) {
 }
 
 void StageStatus::StarClearAdd() {
+    if (review()) return;
     star += 1;
     lightStars();
 }
@@ -123,4 +129,27 @@ void StageStatus::AdRewordUpdate() {
     setLabel("Text Moves Amount", std::to_string(Hand));
     Score = 300 * (Animal1OK + Animal2OK + Animal3OK);
     setLabel("Score Amount", std::to_string(Score));
+}
+
+void StageStatus::ReviewGoal(int words) {
+    ReviewWords = words;
+    ReviewFound = 0;
+    StatusUpdate();
+}
+
+void StageStatus::ReviewWordFound() {
+    if (ReviewFound < ReviewWords) ReviewFound += 1;
+    StatusUpdate();
+}
+
+// The letter pill counts the words found; the score has no target and no star is to be won.
+void StageStatus::showReviewGoal() {
+    const std::string found = std::to_string(ReviewFound) + outOf(ReviewWords);
+    setLabel("LetterCaption", texts::get(TextId::ReviewWordsCaption));
+    // the colour alone: beside its caption the pill has no room for a tick before "4/4"
+    setLabel("Letter Amount", ReviewFound >= ReviewWords ? goalMetColour(found) : found);
+    setLabel("Score Star", "");
+    if (!scene_) return;
+    for (const char* name : {"StarSlot 1", "StarSlot 2", "StarSlot 3", "Star 1", "Star 2", "Star 3"})
+        if (auto* icon = scene_->find(name, true)) icon->setActive(false);
 }

@@ -3,6 +3,9 @@
 // rescued per mission slot, moves, score, the two missions and the stars,
 // the time limit) and the status bar that shows them. The stage controller
 // owns exactly one for the life of the stage.
+//
+// A review stage has neither mission nor stars: its goal is the due words to
+// find, and the letter mission's place shows them found of due ("単語 1/3").
 #include <array>
 #include <string>
 #include <string_view>
@@ -39,6 +42,8 @@ public:
     AnimalType AnimalTypeOK2{};
     AnimalType AnimalTypeOK3{};
     std::array<engine::Handle<engine::GameObject>, 3> StarObjStar{};
+    int ReviewWords = 0;  // the words a review asks for; 0 on an ordinary stage
+    int ReviewFound = 0;
 
     // Ends with a status bar refresh in `scene` (none when null: counters only).
     StageStatus(int animsum, int anim1, int anim2, int anim3, int hand, int letter, int starscore, int tflg,
@@ -55,14 +60,21 @@ public:
     void StarClearAdd();
     // The rewarded video: at least 10 moves, the full time, the score from rescues alone.
     void AdRewordUpdate();
+    // Makes this a review of `words` due words (none found yet), then refreshes the bar.
+    void ReviewGoal(int words);
+    void ReviewWordFound();
+    bool review() const { return ReviewWords > 0; }
 
     // "<color='#FFFF99'>" + text + "</color>": a met mission.
     static std::string metMarkup(const std::string& text);
     // The status bar's met goal: dark green with a tick before it.
     static std::string goalMetMarkup(const std::string& text);
+    // The same colour without the tick.
+    static std::string goalMetColour(const std::string& text);
 
 private:
     void lightStars();
+    void showReviewGoal();
     void setLabel(std::string_view name, const std::string& text) const;
 
     engine::Engine* scene_ = nullptr;

@@ -118,6 +118,7 @@ constexpr Entry kEntries[] = {
     {ReviewResultTitle, "ふくしゅうの結果", "Review result"},
     {ReviewFound, "{0} / {1} 語 思い出せた", "{0} of {1} words found"},
     {ReviewNext, "次は {0}", "next {0}"},
+    {ReviewWordsCaption, "単語", "Found"},
 
     {AdMark, "広告", "Ad"},
     {AdBanner, "Pellume ― 毎日ひとつ、英単語", "Pellume - a new word every day"},

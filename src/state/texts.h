@@ -26,7 +26,7 @@ enum class TextId {
     Back, WordCount, UnreadOnly, WordDate, WordDateOnce, SearchHint, SortNewest, SortMostMade, SortAToZ, Export,
     Exported, ExportFailed, EmptyBook,
     // reviews of the word book
-    ReviewTitle, ReviewPrompt, ReviewButton, ReviewResultTitle, ReviewFound, ReviewNext,
+    ReviewTitle, ReviewPrompt, ReviewButton, ReviewResultTitle, ReviewFound, ReviewNext, ReviewWordsCaption,
     // ads
     AdMark, AdBanner, AdMessage, AdRewardIn, AdCloseIn,
     // saving

@@ -218,5 +218,76 @@ TEST_F(LearningFlow, AReviewStageIsClearedByItsProofAndMovesTheScheduleAsDocumen
     EXPECT_EQ(l[none]["count"], 0);
 }
 
+// The status bar of a review tells its own goal, the due words found of those
+// asked for, and no mission or star it does not have.
+TEST_F(LearningFlow, AReviewsStatusBarCountsItsWordsFoundAndShowsNoMissions) {
+    Script made;
+    made.add({{"op", "clock"}, {"set", "2026/12/25 10:00"}});
+    made.add({{"op", "addwords"}, {"words", {"cat", "dog", "sun"}}});
+    ASSERT_EQ(folder.run(made).errors(), "");
+    const fs::path keep = folder.root() / "kept-data";
+    fs::copy(folder.dataDir(), keep, fs::copy_options::recursive);
+    auto freshData = [&] {
+        fs::remove_all(folder.dataDir());
+        fs::copy(keep, folder.dataDir(), fs::copy_options::recursive);
+    };
+
+    Script look;
+    look.add({{"op", "clock"}, {"set", "2026/12/26 09:00"}});
+    const size_t first = look.add({{"op", "reviewstart"}, {"seed", 3}});
+    RunResult seen = folder.run(look);
+    ASSERT_EQ(seen.errors(), "");
+    ASSERT_TRUE(seen[first]["started"]) << seen[first].dump();
+    const Json proof = seen[first]["proof"];
+    ASSERT_EQ(proof.size(), 3u);
+
+    struct Case {
+        const char* lang;
+        const char* caption;
+    } cases[] = {{"ja", "単語"}, {"en", "Found"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        freshData();
+        Script play;
+        play.add({{"op", "clock"}, {"set", "2026/12/26 09:00"}});
+        play.add({{"op", "reviewstart"}, {"seed", 3}});
+        leaveStartWindow(play, false);
+        std::vector<size_t> states{play.op("state")};
+        for (const Json& word : proof) {
+            std::vector<std::pair<int, int>> cells;
+            for (const Json& cell : word["cells"]) cells.emplace_back(cell[0].get<int>(), cell[1].get<int>());
+            spell(play, cells);
+            states.push_back(play.op("state"));
+        }
+        const size_t star = play.find("Star 1"), slot = play.find("StarSlot 1");
+        RunOptions options;
+        options.lang = c.lang;
+        RunResult r = folder.run(play, options);
+        ASSERT_EQ(r.errors(), "");
+
+        const char* shown[] = {"0/3", "1/3", "2/3", "3/3"};
+        for (size_t i = 0; i < states.size(); ++i) {
+            SCOPED_TRACE(shown[i]);
+            const Json& state = r[states[i]];
+            std::map<std::string, std::string> texts;
+            for (const Json& t : state["texts"]) texts[t["object"]] = t["text"];
+            EXPECT_EQ(texts["LetterCaption"], c.caption);
+            const std::string& amount = texts["Letter Amount"];
+            if (i + 1 < states.size())
+                EXPECT_EQ(amount, shown[i]) << "no goal met before every word is found";
+            else
+                EXPECT_TRUE(amount.find(shown[i]) != std::string::npos && amount.rfind("<color=", 0) == 0)
+                    << "every word found: the met look, " << amount;
+            EXPECT_EQ(texts.count("Score Star") ? texts["Score Star"] : "", "") << "a review has no score to reach";
+            EXPECT_EQ(texts["Score Amount"].find('<'), std::string::npos) << texts["Score Amount"];
+            EXPECT_EQ(state["status"]["star"], 0);
+            EXPECT_FALSE(state["status"]["b_letter"]);
+            EXPECT_FALSE(state["status"]["b_score"]);
+        }
+        EXPECT_FALSE(r[star]["active"]) << "no star to win in a review";
+        EXPECT_FALSE(r[slot]["active"]);
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -76,4 +76,20 @@ TEST(StageStatusTest, RewardGivesTenMovesTheFullTimeAndRescueScore) {
     EXPECT_EQ(s.star, 1);
 }
 
+TEST(StageStatusTest, AReviewWinsNoStarAndCountsItsWordsUpToTheGoal) {
+    StageStatus s(0, 0, 0, 0, 5, 0, 0, 0, 999);
+    s.ReviewGoal(2);
+    s.Score = 5000;
+    EXPECT_FALSE(s.StarCheck("ANYWORD")) << "a review has no letter or score mission";
+    s.StarClearAdd();
+    EXPECT_EQ(s.star, 0);
+    EXPECT_EQ(s.bstar, (std::array<bool, 3>{}));
+    EXPECT_FALSE(s.b_letter);
+    EXPECT_FALSE(s.b_score);
+    for (int expected : {1, 2, 2}) {
+        s.ReviewWordFound();
+        EXPECT_EQ(s.ReviewFound, expected);
+    }
+}
+
 }  // namespace
