@@ -3,6 +3,7 @@
 #   <prefix>/share/pellume/resources   shipped content (tables, layouts, pictures)
 #   <prefix>/share/pellume/generated   content made at build time (dictionary, sounds)
 #   <prefix>/share/applications, icons, metainfo, doc
+# (pellume there is PELLUME_APP_FOLDER, the app's folder name.)
 # The installed binary finds share/pellume beside its own bin/ folder, so the
 # prefix may be moved (a scratch root, /usr, /opt/pellume).
 include(GNUInstallDirs)
@@ -11,8 +12,8 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS pellume RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PELLUME_SOURCE_RESOURCES}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pellume/resources)
-install(DIRECTORY ${PELLUME_GENERATED_RESOURCES}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pellume/generated)
+install(DIRECTORY ${PELLUME_SOURCE_RESOURCES}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${PELLUME_APP_FOLDER}/resources)
+install(DIRECTORY ${PELLUME_GENERATED_RESOURCES}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${PELLUME_APP_FOLDER}/generated)
 
 set(PELLUME_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 install(FILES ${PELLUME_PACKAGING}/example.pellume.Pellume.desktop

@@ -41,6 +41,9 @@ add_subdirectory(tools/level_checker)
 
 set(web_js_library ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/platform/web_library.js)
 set(web_pre_js ${CMAKE_CURRENT_SOURCE_DIR}/src/engine/platform/web_pre.js)
+# The app's folder name for the page script, which must mount the folder before main() runs.
+set(web_app_folder_js ${CMAKE_CURRENT_BINARY_DIR}/web_app_folder.js)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_app_folder.js.in ${web_app_folder_js} @ONLY)
 target_link_options(pellume PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=67108864
@@ -49,7 +52,8 @@ target_link_options(pellume PRIVATE
   -sENVIRONMENT=web
   -lidbfs.js
   "SHELL:--js-library ${web_js_library}"
+  "SHELL:--pre-js ${web_app_folder_js}"
   "SHELL:--pre-js ${web_pre_js}"
   -sEXPORTED_RUNTIME_METHODS=FS,ccall)
-set_property(TARGET pellume APPEND PROPERTY LINK_DEPENDS ${web_js_library} ${web_pre_js})
+set_property(TARGET pellume APPEND PROPERTY LINK_DEPENDS ${web_js_library} ${web_app_folder_js} ${web_pre_js})
 set_target_properties(pellume PROPERTIES SUFFIX ".js")

@@ -1,11 +1,13 @@
 // The page side of the browser build, run before the game's code.
 // - The data folder (the desktop's default, under the page's home folder)
 //   lives in IndexedDB: it is read before main() starts and copied back after
-//   every store flush and whenever the page is hidden or left.
+//   every store flush and whenever the page is hidden or left. Its name is the
+//   app's, set in Module.appFolderName by a pre-js the app's build makes.
 // - Module.pellumePage tells the page (and the browser tests) how far the
 //   game is: frames shown, the first frame's time, copies made and pending.
+if (!Module['appFolderName']) throw new Error('the page script needs Module.appFolderName before it');
 var pellumePage = (Module['pellumePage'] = {
-  dataFolder: '/home/web_user/.local/share/pellume',
+  dataFolder: '/home/web_user/.local/share/' + Module['appFolderName'],
   frames: 0,
   firstFrameMs: null,
   // milliseconds from the start of navigation: the data folder read, main() called
