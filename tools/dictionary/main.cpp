@@ -68,6 +68,14 @@ void reportCoverage(const ejdict::BuilderOptions& options, const std::vector<ejd
                   << CoverageReport::measure("size " + std::string(size), words, present).summary(12) << "\n";
     }
     std::cout << "ejdict: coverage " << CoverageReport::measure("sizes 10 to 35", upTo, present).summary(0) << "\n";
+    // every spelling a player may make, forms and British spellings included
+    for (const char* size : {"10", "20", "35"}) {
+        std::string s(size);
+        auto words = CoverageReport::lowerCaseWords(readLists(
+            options.scowl, {("english-words." + s).c_str(), ("american-words." + s).c_str(), ("british-words." + s).c_str()}));
+        std::cout << "ejdict: all forms with a row, size " << s << ": "
+                  << CoverageReport::measure("", words, present).summary(12).substr(2) << "\n";
+    }
 
     // the common words a player makes most: how many our own glossary answers
     size_t common = 0, curated = 0;
@@ -117,10 +125,11 @@ int main(int argc, char** argv) {
         std::printf(
             "ejdict: %zu rows, %.1f MB: %zu with a meaning of their own (%zu from the glossary, %zu adverbs "
             "from their adjective), %zu inflected forms shown with their base's meaning (%zu irregular forms "
-            "of compounds); %zu spellings share their British/American partner's meaning\n",
+            "of compounds, %zu rare forms found by reading the rules backwards); %zu spellings share their "
+            "British/American partner's meaning\n",
             rows.size(), static_cast<double>(std::filesystem::file_size(options.output)) / 1e6,
             counts.glossWords + counts.derivedAdverbs, counts.curated, counts.derivedAdverbs, counts.inflectedOnly,
-            counts.compoundForms, counts.sharedSpellings);
+            counts.compoundForms, counts.unreachedForms, counts.sharedSpellings);
         reportCoverage(options, rows, builder);
         std::string chain;
         for (const auto& font : fonts) chain += (chain.empty() ? "" : ", ") + font.filename().string();

@@ -360,6 +360,72 @@ TEST(DictionaryBuilder, GlossesTakeTheFormOfTheirPartOfSpeech) {
     for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
 }
 
+// Rare forms the word list has and the forward rules miss or reach only by
+// chance, read back to their base: a row where the base has a sense in the
+// form's part of speech, none where it has no such use or no meaning.
+TEST(DictionaryBuilder, RareFormsAreReadBackToTheirBase) {
+    DictionarySources s;
+    s.freeDict = {entry("flat", "adj", {{"平らな"}}),      entry("flat", "v", {{"半音下げる"}}),
+                  entry("trial", "v", {{"試験する"}}),     entry("hostel", "v", {{"ホステルに泊まる"}}),
+                  entry("zinc", "v", {{"亜鉛めっきする"}}), entry("pretty", "adj", {{"かわいい"}}),
+                  entry("pretty", "v", {{"飾る"}}),        entry("baby", "n", {{"赤ちゃん"}}),
+                  entry("stomach", "n", {{"胃"}}),         entry("standby", "n", {{"予備"}}),
+                  entry("cruel", "adj", {{"残酷な"}}),     entry("chicken", "n", {{"鶏"}}),
+                  entry("wolf", "n", {{"オオカミ"}}),      entry("frump", "n", {{"ぶす"}})};
+    s.refused = RefusedGlosses::parse("ぶす\n");
+    s.wordNet.addIndex(PartOfSpeech::Adjective, "chicken a 1 1 & 1 0 0\n");
+    s.wordNet.addExceptions(PartOfSpeech::Noun, "wolves wolf\n");
+    s.realWords.add("flatted\ntrialled\ntrialed\nhosteled\nhostelled\nzincked\nprettied\nprettier\nbabies\n"
+                    "babier\nstomachs\nstandbys\ncruellest\nchickened\nwolfs\nfrumps\n",
+                    35);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    const std::pair<const char*, const char*> cases[] = {
+        {"flatted", "flatの過去形・過去分詞/〈動〉半音下げる"},  // doubled after one syllable
+        {"trialled", "trialの過去形・過去分詞/〈動〉試験する"},  // the British doubled l
+        {"trialed", "trialの過去形・過去分詞/〈動〉試験する"},
+        {"hosteled", "hostelの過去形・過去分詞/〈動〉ホステルに泊まる"},  // undoubled ...
+        {"hostelled", "hostelの過去形・過去分詞/〈動〉ホステルに泊まる"},  // ... and doubled
+        {"zincked", "zincの過去形・過去分詞/〈動〉亜鉛めっきする"},
+        {"prettied", "prettyの過去形・過去分詞/〈動〉飾る"},  // -ied
+        {"prettier", "prettyの比較級/〈形〉かわいい"},
+        {"babies", "babyの複数形/〈名〉赤ちゃん"},  // -ies
+        {"stomachs", "stomachの複数形/〈名〉胃"},
+        {"standbys", "standbyの複数形/〈名〉予備"},
+        {"cruellest", "cruelの最上級/〈形〉残酷な"},
+        {"babier", nullptr},     // baby is no adjective
+        {"chickened", nullptr},  // chicken is no verb, in any source
+        {"wolfs", nullptr},      // wolves is the plural, and wolf no verb here
+        {"frumps", nullptr},     // the base's only gloss is refused: no base, no form
+    };
+    for (const auto& [word, mean] : cases) {
+        if (mean) EXPECT_EQ(byWord[word], mean) << word;
+        else EXPECT_FALSE(byWord.count(word)) << word << ": " << byWord[word];
+    }
+    EXPECT_FALSE(byWord.count("frump"));
+}
+
+// Expressions come without a part of speech; every sense the popup shows has one.
+TEST(DictionaryBuilder, ExpressionsTakeThePartOfSpeechOfTheirWord) {
+    DictionarySources s;
+    for (const char* line : {"無用の長物 [むようのちょうぶつ] /(exp) useless object/boondoggle/",
+                             "乗りが良い [のりがよい] /(exp,adj-i) (uk) uplifting/",
+                             "間の抜けた [まのぬけた] /(exp) dolt/", "ほう /(exp) hoo/"})
+        s.edict.push_back(*EdictReader::parseLine(line));
+    s.freeDict = {entry("dolt", "n", {{"のろま"}}), entry("uplift", "v", {{"高める"}})};
+    s.wordNet.addIndex(PartOfSpeech::Noun, "boondoggle n 1 1 @ 1 0 0\nuplifting n 1 1 @ 1 0 0\ndolt n 1 1 @ 1 0 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb, "boondoggle v 1 1 @ 1 0 0\n");
+    s.realWords.add("boondoggle\nboondoggled\nuplifting\nupliftings\ndolt\nhoo\n", 35);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    const std::pair<const char*, const char*> cases[] = {
+        {"boondoggle", "〈名〉無用の長物"},  // a noun phrase: the noun of a noun and a verb
+        {"boondoggled", "boondoggleの過去形・過去分詞/〈名〉無用の長物"},
+        {"upliftings", "upliftingの複数形/〈形〉のりがよい"},  // no part of the word fits: by its own ending
+        {"dolt", "〈名〉のろま"},  // 間の抜けた is no noun, and dolt has a sense of its own
+        {"hoo", "〈間〉ほう"},     // a word of no known part of speech: an exclamation
+    };
+    for (const auto& [word, mean] : cases) EXPECT_EQ(byWord[word], mean) << word;
+}
+
 TEST(DictionaryBuilder, EveryMeaningIsDrawableByTheFonts) {
     // fonts without 苹 and 髙 (but with 高), and without anything beyond the BMP
     auto drawable = [](char32_t c) { return c != U'苹' && c != U'髙' && c < 0x10000; };

@@ -65,6 +65,36 @@ TEST(Inflector, RegularRulesOfferTheRightSpellingAndNotTheNaiveOne) {
     }
 }
 
+TEST(Inflector, RareFormsReadBackToEveryBaseTheRulesAllow) {
+    using I = Inflection;
+    struct Case {
+        const char* form;
+        const char* base;
+        Inflection inflection;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"flatted", "flat", I::Past, true},           {"trialled", "trial", I::PastParticiple, true},
+        {"hosteled", "hostel", I::Past, true},        {"hostelled", "hostel", I::Past, true},
+        {"prettied", "pretty", I::Past, true},        {"babies", "baby", I::Plural, true},
+        {"babier", "baby", I::Comparative, true},     {"midwifing", "midwife", I::PresentParticiple, true},
+        {"shotgunning", "shotgun", I::PresentParticiple, true}, {"zincked", "zinc", I::Past, true},
+        {"dying", "die", I::PresentParticiple, true}, {"stomachs", "stomach", I::Plural, true},
+        {"drys", "dry", I::Plural, true},             {"cruellest", "cruel", I::Superlative, true},
+        {"crayoned", "crayon", I::Past, true},        {"kneed", "knee", I::Past, true},
+        {"drys", "dry", I::ThirdPerson, false},       // the verb's form is dries
+        {"stoped", "stop", I::Past, false},           {"hopped", "hope", I::Past, false},
+        {"happyer", "happy", I::Comparative, false},  {"boxs", "box", I::Plural, false},
+    };
+    for (const auto& c : cases) {
+        auto found = Inflector::baseCandidates(c.form);
+        bool has = std::any_of(found.begin(), found.end(), [&](const ejdict::BaseCandidate& b) {
+            return b.base == c.base && b.inflection == c.inflection;
+        });
+        EXPECT_EQ(has, c.expected) << c.form << " <- " << c.base;
+    }
+}
+
 TEST(Inflector, PlainMarksEndingsAddedWithoutSpellingChange) {
     auto sing = Inflector::ingForms("sing");
     ASSERT_EQ(sing.size(), 1u);

@@ -12,6 +12,7 @@
 #include "ejdict/text_tools.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace ejdict {
@@ -54,6 +55,7 @@ std::vector<DictionaryRow> DictionaryBuilder::build() {
     collectCompoundForms();
     collectIrregularForms();
     collectRegularForms();
+    collectUnreachedForms();
     resolveConflicts();
     collectAdverbs();
 
@@ -259,7 +261,99 @@ void DictionaryBuilder::composeOwnMeanings() {
             }
             g.glosses = std::move(shaped);
         }
+        labelExpressions(word, groups);
+        if (groups.empty()) continue;
         own_.emplace(word, OwnMeaning{MeaningComposer::text(groups), std::move(groups)});
+    }
+}
+
+// EDICT's expressions (無用の長物 for "boondoggle", のりがよい for
+// "uplifting") and FreeDict's phrases come without a part of speech, and the
+// popup labels every sense. Each such gloss takes the first of the English
+// word's parts of speech (its other senses', then WordNet's by use, then
+// FreeDict's) that its Japanese can stand for: a verb ends like one, an
+// adjective in い, な, の, た or an attributive verb (巧まざる), a noun in
+// neither; an adverb or an interjection may end any way. A gloss that fits
+// none of the word's parts is left out where the word has other senses
+// (dolt: 間の抜けた is no noun), and otherwise goes by its own ending, as
+// do the glosses of a word no source gives a part of speech (a hiragana
+// exclamation being an interjection: ほう for "hoo").
+void DictionaryBuilder::labelExpressions(const std::string& word, std::vector<MeaningGroup>& groups) const {
+    using P = PartOfSpeech;
+    auto isOther = [](const MeaningGroup& g) { return g.pos == P::Other; };
+    auto other = std::find_if(groups.begin(), groups.end(), isOther);
+    if (other == groups.end()) return;
+
+    std::vector<P> parts;
+    auto addPart = [&](P p) {
+        if (p != P::Other && !contains(parts, p)) parts.push_back(p);
+    };
+    for (const auto& g : groups) addPart(g.pos);
+    bool labelled = !parts.empty();
+    std::string lemma = TextTools::toLowerAscii(word);
+    std::vector<P> byUse(WordNetLexicon::kParts.begin(), WordNetLexicon::kParts.end());
+    std::stable_sort(byUse.begin(), byUse.end(), [&](P a, P b) {
+        return sources_.wordNet.use(lemma, a).taggedSenses > sources_.wordNet.use(lemma, b).taggedSenses;
+    });
+    for (auto p : byUse)
+        if (sources_.wordNet.has(lemma, p)) addPart(p);
+    if (auto at = freeDictParts_.find(word); at != freeDictParts_.end())
+        for (auto p : at->second) addPart(p);
+
+    enum class Shape { Verb, Adjective, Noun };
+    auto shapeOf = [](const std::string& gloss) {
+        char32_t last = 0;
+        for (size_t at = 0; at < gloss.size();) last = TextEncoding::decode(gloss, at);
+        static constexpr std::u32string_view verbEndings = U"うくぐすつぬぶむる";
+        static constexpr std::u32string_view adjectiveEndings = U"いなのただ";
+        if (verbEndings.find(last) != std::u32string_view::npos) return Shape::Verb;
+        if (adjectiveEndings.find(last) != std::u32string_view::npos) return Shape::Adjective;
+        return Shape::Noun;
+    };
+    auto fits = [](P pos, Shape shape) {
+        switch (pos) {
+        case P::Verb: return shape == Shape::Verb;
+        case P::Adjective: return shape != Shape::Noun;
+        case P::Noun:
+        case P::Pronoun:
+        case P::Numeral: return shape == Shape::Noun;
+        default: return true;
+        }
+    };
+    auto byEnding = [](Shape shape) {
+        return shape == Shape::Verb ? P::Verb : shape == Shape::Adjective ? P::Adjective : P::Noun;
+    };
+    auto exclamation = [](const std::string& gloss) {  // ほー, ううん, だよね
+        bool hiragana = true;
+        for (size_t at = 0; at < gloss.size();) {
+            char32_t c = TextEncoding::decode(gloss, at);
+            hiragana &= TextEncoding::isHiragana(c) || c == U'ー';
+        }
+        return hiragana;
+    };
+
+    auto place = static_cast<size_t>(other - groups.begin());  // where the expressions stood
+    std::vector<std::string> glosses = std::move(other->glosses);
+    groups.erase(other);
+    for (const auto& gloss : glosses) {
+        Shape shape = shapeOf(gloss);
+        std::optional<P> pos;
+        for (auto p : parts)
+            if (fits(p, shape)) {
+                pos = p;
+                break;
+            }
+        // a word with no part of speech anywhere keeps its glosses together
+        if (!pos && parts.empty()) parts.push_back(*(pos = exclamation(gloss) ? P::Interjection : byEnding(shape)));
+        if (!pos && !labelled) pos = byEnding(shape);
+        if (!pos) continue;
+        auto at = std::find_if(groups.begin(), groups.end(), [&](const MeaningGroup& g) { return g.pos == *pos; });
+        if (at == groups.end()) {
+            at = groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(std::min(place, groups.size())),
+                               MeaningGroup{*pos, {}});
+            ++place;
+        }
+        if (std::find(at->glosses.begin(), at->glosses.end(), gloss) == at->glosses.end()) at->glosses.push_back(gloss);
     }
 }
 
@@ -533,6 +627,55 @@ void DictionaryBuilder::collectRegularForms() {
             addRegular(base, Inflection::Comparative, pos, false);
             addRegular(base, Inflection::Superlative, pos, false);
         }
+    }
+}
+
+// SCOWL lists rare forms the rules above do not reach: "trialled" and
+// "cruellest" (the British doubled l), "zincked", "stomachs". A word of the
+// common lists still without a row is read back to its base and becomes
+// its form as surely as a form the rules reach (see noteStrength): with
+// the base's sense in the form's part of speech where it has one. It stays
+// out where the base has no such use at all (chickened: chicken is no verb
+// anywhere) or where its sense is a refused one.
+void DictionaryBuilder::collectUnreachedForms() {
+    constexpr int kCommonSize = 35;
+    std::vector<std::string> words;
+    for (const auto& [word, size] : sources_.realWords.all()) {
+        if (size > kCommonSize || !TextTools::isLowerAscii(word) || own_.count(word)) continue;
+        if (auto at = notes_.find(word); at == notes_.end() || at->second.empty()) words.push_back(word);
+    }
+    std::sort(words.begin(), words.end());
+    auto refused = [&](const std::string& base, PartOfSpeech pos) {
+        const MeaningGroup* g = group(base, pos);
+        if (!g) g = own_.at(base).groups.empty() ? nullptr : &own_.at(base).groups.front();
+        return g && std::any_of(g->glosses.begin(), g->glosses.end(),
+                                [&](const std::string& gloss) { return sources_.refused.refuses(gloss); });
+    };
+    for (const auto& word : words) {
+        bool found = false;
+        for (const auto& c : Inflector::baseCandidates(word)) {
+            if (!own_.count(c.base)) continue;
+            std::vector<PartOfSpeech> parts;
+            switch (c.inflection) {
+            case Inflection::Plural: parts = {PartOfSpeech::Noun}; break;
+            case Inflection::Comparative:
+            case Inflection::Superlative: parts = {PartOfSpeech::Adjective, PartOfSpeech::Adverb}; break;
+            default: parts = {PartOfSpeech::Verb}; break;
+            }
+            // mouse and wolf have their own plurals: mouses and wolfs are verbs
+            if (c.inflection == Inflection::Plural)
+                if (const auto* plurals = irregularForms(PartOfSpeech::Noun, c.base);
+                    plurals && std::any_of(plurals->begin(), plurals->end(),
+                                           [](const auto& f) { return Inflector::isNativeIrregularPlural(f); }))
+                    continue;
+            for (auto pos : parts)
+                if (noteStrength(c.base, pos, c.inflection) != NoteStrength::None && !refused(c.base, pos)) {
+                    addNote(word, {c.base, c.inflection, pos, false, c.plain});
+                    found = true;
+                    break;
+                }
+        }
+        counts_.unreachedForms += found;
     }
 }
 

@@ -13,9 +13,12 @@
 //      (adjourn from adjournment: 休会する);
 //   6. British and American spellings of one word share one meaning, the
 //      glossary's where it has one;
-//   7. an inflected form shows its base's meaning after each note
+//   7. a common word still without a row that the rules read backwards take
+//      to a base with a sense in the form's part of speech (flatted,
+//      trialled, costings) becomes that base's form;
+//   8. an inflected form shows its base's meaning after each note
 //      ("catの複数形/〈名〉猫"), for every base it may come from;
-//   8. rows sorted by word (byte order), each with an id from its spelling,
+//   9. rows sorted by word (byte order), each with an id from its spelling,
 //      so the same word keeps its id from build to build.
 // A word without any meaning gets no row. Every gloss must be drawable by the
 // game's fonts: a generated one is mended or left out, a glossary one that
@@ -50,6 +53,7 @@ struct BuildCounts {
     size_t sharedSpellings = 0;    // British or American spellings given their partner's meaning
     size_t compoundForms = 0;      // irregular forms of compounds (salesmen, outgrew)
     size_t derivedWords = 0;    // words glossed from a word WordNet relates them to
+    size_t unreachedForms = 0;  // common words found to be forms only by reading the rules backwards
     size_t mendedGlosses = 0;      // generated glosses written with the common form of a variant kanji
     size_t undrawableGlosses = 0;  // generated glosses left out: a character no font draws
 };
@@ -95,6 +99,8 @@ private:
     void collectAdverbs();
     void collectIrregularForms();
     void collectRegularForms();
+    void collectUnreachedForms();
+    void labelExpressions(const std::string& word, std::vector<MeaningGroup>& groups) const;
     void addRegular(const std::string& base, Inflection inflection, PartOfSpeech pos, bool avoidOwnWords);
     void resolveConflicts();
     std::string composeRow(const std::string& word) const;

@@ -3,6 +3,8 @@
 #include "ejdict/text_tools.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace ejdict {
 
@@ -62,7 +64,8 @@ int Inflector::syllables(std::string_view word) {
     bool inVowel = false;
     for (size_t i = 0; i < word.size(); ++i) {
         char c = word[i];
-        bool vowel = isVowel(c) || (c == 'y' && i > 0);
+        // y is a vowel after the first letter, unless a vowel follows (crayon, player)
+        bool vowel = isVowel(c) || (c == 'y' && i > 0 && !(i + 1 < word.size() && isVowel(word[i + 1])));
         // the u of "qu" is a consonant sound: "quit" has one syllable
         if (c == 'u' && i > 0 && word[i - 1] == 'q') vowel = false;
         if (vowel && !inVowel) ++groups;
@@ -137,6 +140,63 @@ Forms Inflector::regularForms(std::string_view base, Inflection inflection) {
     case Inflection::Superlative: return superlativeForms(base);
     }
     return {};
+}
+
+namespace {
+
+// The spellings the regular rules leave out, as the comment on baseCandidates lists them.
+Forms variantForms(std::string_view w, Inflection inflection) {
+    Forms forms;
+    if (w.size() < 2) return forms;
+    if (inflection == Inflection::Plural || inflection == Inflection::ThirdPerson) {
+        // a verb in consonant + y always takes -ies: "drys" is only a plural
+        if (TextTools::endsWith(w, "ch") || (consonantY(w) && inflection == Inflection::Plural))
+            forms.push_back({str(w) + "s", true});
+        return forms;
+    }
+    std::string_view ending = inflection == Inflection::PresentParticiple ? "ing"
+                              : inflection == Inflection::Comparative     ? "er"
+                              : inflection == Inflection::Superlative     ? "est"
+                                                                          : "ed";
+    bool twoVowelsL = w.size() >= 3 && w.back() == 'l' && isVowel(w[w.size() - 2]) && isVowel(w[w.size() - 3]);
+    if (twoVowelsL) forms.push_back({str(w) + "l" + str(ending), false});
+    if (w.back() == 'c' && !TextTools::endsWith(w, "ic")) forms.push_back({str(w) + "k" + str(ending), false});
+    return forms;
+}
+
+}  // namespace
+
+std::vector<BaseCandidate> Inflector::baseCandidates(std::string_view form) {
+    static constexpr std::pair<std::string_view, std::array<Inflection, 2>> kEndings[] = {
+        {"s", {Inflection::Plural, Inflection::ThirdPerson}},
+        {"ed", {Inflection::Past, Inflection::PastParticiple}},
+        {"ing", {Inflection::PresentParticiple, Inflection::PresentParticiple}},
+        {"er", {Inflection::Comparative, Inflection::Comparative}},
+        {"est", {Inflection::Superlative, Inflection::Superlative}},
+    };
+    // a base is the form with its ending cut, give or take the letters a
+    // rule changes (a doubled consonant, y -> i, a dropped e, ie -> y);
+    // each guess stands only if the rules lead from it back to the form
+    static constexpr std::string_view kRestored[] = {"", "e", "y", "ie"};
+    std::vector<BaseCandidate> found;
+    for (const auto& [ending, kinds] : kEndings) {
+        if (!TextTools::endsWith(form, ending)) continue;
+        for (size_t cut = 1; cut <= ending.size() + 2 && cut < form.size(); ++cut)
+            for (auto restored : kRestored) {
+                std::string base = str(form.substr(0, form.size() - cut)) + str(restored);
+                if (base.size() < 2 || base == form) continue;
+                for (auto kind : kinds) {
+                    Forms forms = regularForms(base, kind);
+                    for (auto& variant : variantForms(base, kind)) forms.push_back(std::move(variant));
+                    for (const auto& f : forms) {
+                        BaseCandidate candidate{base, kind, f.plain};
+                        if (f.spelling == form && std::find(found.begin(), found.end(), candidate) == found.end())
+                            found.push_back(std::move(candidate));
+                    }
+                }
+            }
+    }
+    return found;
 }
 
 std::vector<Inflection> Inflector::classifyVerbForm(std::string_view form, std::string_view base,

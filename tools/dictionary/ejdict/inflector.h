@@ -22,6 +22,14 @@ struct RegularForm {
     bool plain;  // base + ending unchanged ("sing" + "ing"), no dropped e or doubled consonant
 };
 
+// A base a spelling may be a regular form of: "flatted" -> flat, past.
+struct BaseCandidate {
+    std::string base;
+    Inflection inflection;
+    bool plain;
+    bool operator==(const BaseCandidate&) const = default;
+};
+
 class Inflector {
 public:
     // Plural of nouns and third person singular of verbs share their spelling.
@@ -31,6 +39,14 @@ public:
     static std::vector<RegularForm> comparativeForms(std::string_view adjective);
     static std::vector<RegularForm> superlativeForms(std::string_view adjective);
     static std::vector<RegularForm> regularForms(std::string_view base, Inflection inflection);
+    // The rules read backwards, for a word the list knows but no base
+    // reached: every base whose regular forms give this spelling, and those
+    // whose rarer variants do, which the rules above leave out because the
+    // word list seldom has them: -chs (stomachs), -ys after a consonant
+    // (drys), the British doubled l after two vowels (trialled, cruellest),
+    // ck after any c (zincked). Flatted gives flat, hosteled hostel,
+    // prettied pretty, midwifing midwife.
+    static std::vector<BaseCandidate> baseCandidates(std::string_view form);
 
     // What an irregular verb form is, knowing every irregular form of its base:
     // "went" with "gone" is the past, "gone" the past participle, "brought"
