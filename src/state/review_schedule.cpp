@@ -43,9 +43,10 @@ ReviewList readStored() {
 
 // Every word book word without an entry gets one: box 1, due the day after it was last made.
 void fillFromWordBook(ReviewList& list, std::string_view today) {
-    auto book = StoreUtils::GetObject<CreateWordList>(SaveDataBase::CREATE_WORD);
+    auto book = StoreUtils::ReadShared<CreateWordList>(SaveDataBase::CREATE_WORD).record;
     if (!book) return;
     std::unordered_set<int32_t> known;
+    known.reserve(list.ReviewWords.size() + book->WordList.size());
     for (const ReviewEntry& e : list.ReviewWords) known.insert(e.item_id);
     for (const Word& w : book->WordList) {
         if (!known.insert(w.item_id).second) continue;

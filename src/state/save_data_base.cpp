@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
@@ -147,7 +148,7 @@ void SaveDataBase::loadData() {
     if (auto stars = readStars())
         for (int i = 0; i < kStarDigits; ++i) DataBase::level_star[static_cast<size_t>(i)] = (*stars)[i] - '0';
     if (auto mark = readInt(SAVE_NEW_WORDBOOK)) DataBase::NewWordBook = *mark == 1;
-    if (auto book = StoreUtils::GetObject<CreateWordList>(CREATE_WORD)) {
+    if (auto book = StoreUtils::ReadShared<CreateWordList>(CREATE_WORD).record) {
         DataBase::WordIDList.clear();
         DataBase::WordDataList.clear();
         for (const Word& w : book->WordList) {
@@ -245,12 +246,14 @@ void SaveDataBase::saveWord() {
     auto book = readForUpdate<CreateWordList>(CREATE_WORD);
     auto& words = book.WordList;
     const std::string now = nowText();
+    std::unordered_set<int32_t> madeNow;
     for (size_t i = 0; i < DataBase::WordIDAddList.size(); ++i) {
         int32_t id = DataBase::WordIDAddList[i];
         auto it = std::find_if(words.begin(), words.end(), [id](const Word& w) { return w.item_id == id; });
         if (it != words.end()) {
             if (it->count < std::numeric_limits<int32_t>::max()) it->count += 1;  // the count stops at the top
             it->savetime = now;
+            madeNow.insert(id);
             continue;
         }
         if (i >= DataBase::WordStrAddList.size()) {
@@ -258,10 +261,13 @@ void SaveDataBase::saveWord() {
             continue;
         }
         words.push_back(Word{id, DataBase::WordStrAddList[i], 1, now, true});
+        madeNow.insert(id);
         DataBase::newword_count += 1;
         DataBase::NewWordBook = true;
     }
-    // newest first; entries with the same time stamp have no defined order
+    // newest first; entries with the same time stamp have no defined order. The words made now
+    // carry the newest stamp, so moving them to the front keeps a sorted book sorted in one pass.
+    std::stable_partition(words.begin(), words.end(), [&madeNow](const Word& w) { return madeNow.count(w.item_id) > 0; });
     const auto newerFirst = [](const Word& a, const Word& b) { return b.savetime < a.savetime; };
     if (!std::is_sorted(words.begin(), words.end(), newerFirst)) std::stable_sort(words.begin(), words.end(), newerFirst);
     StoreUtils::SetObjectLater(CREATE_WORD, std::move(book));  // serialised by the store's writer
@@ -270,12 +276,14 @@ void SaveDataBase::saveWord() {
 
 // A malformed word book is left as it is: there is no mark to clear in it.
 void SaveDataBase::saveBadgeOff(int32_t _word_id) {
-    auto book = StoreUtils::GetObject<CreateWordList>(CREATE_WORD);
-    if (!book) return;
-    auto& words = book->WordList;
-    auto it = std::find_if(words.begin(), words.end(), [_word_id](const Word& w) { return w.item_id == _word_id; });
-    if (it != words.end()) it->badge = false;
-    StoreUtils::SetObject(CREATE_WORD, *book);
+    auto stored = StoreUtils::ReadShared<CreateWordList>(CREATE_WORD);
+    if (!stored.valid()) return;
+    const auto& kept = stored.record->WordList;
+    auto found = std::find_if(kept.begin(), kept.end(), [_word_id](const Word& w) { return w.item_id == _word_id; });
+    if (found == kept.end() || !found->badge) return;
+    CreateWordList book = *stored.record;
+    book.WordList[static_cast<size_t>(found - kept.begin())].badge = false;
+    StoreUtils::SetObjectLater(CREATE_WORD, std::move(book));  // serialised by the store's writer
 }
 
 // ---- settings -------------------------------------------------------------------

@@ -46,7 +46,7 @@ public:
         auto kept = std::make_shared<const T>(std::move(obj));
         auto& store = engine::Prefs::store();
         store.setStringLater(key, [kept] { return ToJson(*kept); });
-        written<T>().insert_or_assign(std::string(key), Written<T>{store.laterToken(key), kept});
+        known<T>().insert_or_assign(std::string(key), Known<T>{store.laterToken(key), {}, kept});
     }
 
     // The record under key; nothing when absent or malformed.
@@ -58,40 +58,76 @@ public:
 
     template <class T>
     static StoredObject<T> ReadObject(std::string_view key) {
-        auto& store = engine::Prefs::store();
+        auto shared = ReadShared<T>(key);
         StoredObject<T> stored;
-        // A record this run stored with SetObjectLater, still the key's value: no text to read.
-        auto& kept = written<T>();
-        if (auto it = kept.find(key); it != kept.end()) {
-            if (it->second.token && it->second.token == store.laterToken(key)) {
-                stored.state = StoredObject<T>::State::Valid;
-                stored.value = *it->second.record;
-                return stored;
-            }
-            kept.erase(it);
-        }
+        stored.state = shared.state;
+        if (shared.record) stored.value = *shared.record;
+        stored.raw = std::move(shared.raw);
+        return stored;
+    }
+
+    // As ReadObject, without a copy of the record: the same record is handed
+    // out until the key's value changes. A record this run stored, or one
+    // parsed from a text that is still the key's text, is not parsed again, so
+    // a large word book read at start costs nothing when a clear updates it.
+    template <class T>
+    struct SharedObject {
+        typename StoredObject<T>::State state = StoredObject<T>::State::Absent;
+        std::shared_ptr<const T> record;  // when Valid
+        std::string raw;                  // the stored text, when Malformed
+
+        bool valid() const { return state == StoredObject<T>::State::Valid; }
+        bool malformed() const { return state == StoredObject<T>::State::Malformed; }
+    };
+
+    template <class T>
+    static SharedObject<T> ReadShared(std::string_view key) {
+        auto& store = engine::Prefs::store();
+        SharedObject<T> stored;
         auto kind = store.kindOf(key);
-        if (!kind) return stored;
+        auto& cache = known<T>();
+        auto it = cache.find(key);
+        if (!kind) {
+            if (it != cache.end()) cache.erase(it);
+            return stored;
+        }
         stored.state = StoredObject<T>::State::Malformed;
         if (*kind != engine::KeyValueStore::Kind::String) {
+            if (it != cache.end()) cache.erase(it);
             stored.raw = std::to_string(store.getInt(key));
             reportMalformed(key, stored.raw, "an int where JSON text belongs");
             return stored;
         }
-        stored.raw = store.getString(key);
-        auto j = nlohmann::ordered_json::parse(stored.raw, nullptr, false);
+        const void* token = store.laterToken(key);
+        if (it != cache.end() && token && it->second.token == token) {
+            stored.state = StoredObject<T>::State::Valid;
+            stored.record = it->second.record;
+            return stored;
+        }
+        if (it != cache.end() && !token && !it->second.token && store.holdsText(key, it->second.text)) {
+            stored.state = StoredObject<T>::State::Valid;
+            stored.record = it->second.record;
+            return stored;
+        }
+        std::string text = store.getString(key);
+        if (it != cache.end()) cache.erase(it);
+        auto j = nlohmann::ordered_json::parse(text, nullptr, false);
         if (j.is_discarded()) {
-            reportMalformed(key, stored.raw, "not JSON");
+            reportMalformed(key, text, "not JSON");
+            stored.raw = std::move(text);
             return stored;
         }
         try {
-            stored.value = j.template get<T>();
+            stored.record = std::make_shared<const T>(j.template get<T>());
         } catch (const nlohmann::json::exception& e) {
-            reportMalformed(key, stored.raw, e.what());
+            reportMalformed(key, text, e.what());
+            stored.raw = std::move(text);
             return stored;
         }
         stored.state = StoredObject<T>::State::Valid;
-        stored.raw.clear();
+        // a text made by the writer is the record's own: keep the record under its token
+        cache.insert_or_assign(std::string(key), token ? Known<T>{token, {}, stored.record}
+                                                       : Known<T>{nullptr, std::move(text), stored.record});
         return stored;
     }
 
@@ -99,14 +135,16 @@ public:
     static void reportMalformed(std::string_view key, std::string_view raw, std::string_view why);
 
 private:
+    // The record last stored or parsed under a key, and what tells that the key still holds it.
     template <class T>
-    struct Written {
-        const void* token;  // the store's token for the value; another value under the key has another
+    struct Known {
+        const void* token;  // the store's token for a value stored later; null for a plain text
+        std::string text;   // the plain text it was parsed from
         std::shared_ptr<const T> record;
     };
     template <class T>
-    static std::map<std::string, Written<T>, std::less<>>& written() {
-        static std::map<std::string, Written<T>, std::less<>> records;
+    static std::map<std::string, Known<T>, std::less<>>& known() {
+        static std::map<std::string, Known<T>, std::less<>> records;
         return records;
     }
 };

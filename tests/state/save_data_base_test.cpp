@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <variant>
 
@@ -180,6 +181,49 @@ TEST_F(SaveDataBaseTest, AWordMadeAgainCountsUpAndMovesToTheTop) {
     EXPECT_EQ(store().getString("CREATE_WORD"),
               R"({"WordList":[{"item_id":10,"word":"cat","count":2,"savetime":"2024/12/31 23:59","badge":true},)"
               R"({"item_id":20,"word":"dog","count":1,"savetime":"2024/05/06 09:30","badge":true}]})");
+}
+
+// The book read at start is not parsed again at a clear; a book stored under
+// the key since then, by any way in, is the one the clear builds on.
+TEST_F(SaveDataBaseTest, AClearBuildsOnTheBookTheStoreHoldsNow) {
+    const std::string otherBook =
+        R"({"WordList":[{"item_id":30,"word":"sun","count":4,"savetime":"2024/05/01 10:00","badge":false}]})";
+    const std::vector<std::pair<const char*, std::function<void()>>> replacements = {
+        {"a new text under the key", [&] { store().setString("CREATE_WORD", otherBook); }},
+        {"the store reopened on a file holding another book",
+         [&] {
+             store().setString("CREATE_WORD", otherBook);
+             ASSERT_TRUE(store().flush());
+             Prefs::reset();
+             Prefs::open(file);
+         }},
+    };
+    for (const auto& [how, replace] : replacements) {
+        SCOPED_TRACE(how);
+        store().deleteKey("CREATE_WORD");
+        clearStage(1, 50, 1, {{10, "cat"}});
+        startStage();  // the book is read, as the level select does
+        replace();
+        clearStage(2, 50, 1, {{20, "dog"}});
+        EXPECT_EQ(store().getString("CREATE_WORD"),
+                  R"({"WordList":[{"item_id":20,"word":"dog","count":1,"savetime":"2024/05/06 07:08","badge":true},)"
+                  R"({"item_id":30,"word":"sun","count":4,"savetime":"2024/05/01 10:00","badge":false}]})");
+    }
+}
+
+// Words made now go to the top in one pass; a clock set back still leaves the book newest first.
+TEST_F(SaveDataBaseTest, TheBookStaysNewestFirstWhateverTheClock) {
+    clearStage(1, 50, 1, {{10, "cat"}, {20, "dog"}});
+    now = localTime(2024, 5, 7, 8, 0);
+    clearStage(2, 50, 1, {{30, "sun"}, {20, "dog"}});
+    now = localTime(2024, 5, 6, 7, 30);  // set back, between the two clears
+    clearStage(3, 50, 1, {{40, "sky"}});
+    startStage();
+    std::vector<int32_t> order;
+    for (const Word& w : DataBase::WordDataList) order.push_back(w.item_id);
+    ASSERT_EQ(order.size(), 4u);
+    std::sort(order.begin(), order.begin() + 2);  // made at the same minute: either order
+    EXPECT_EQ(order, (std::vector<int32_t>{20, 30, 40, 10}));
 }
 
 TEST_F(SaveDataBaseTest, BadgeOffClearsOneMarkAndKeepsTheOrder) {

@@ -18,6 +18,12 @@
 #include <memory>
 #include <system_error>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/platform/data_folders.h"
 
@@ -361,6 +367,11 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view defa
     return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(defaultValue);
 }
 
+bool KeyValueStore::holdsText(std::string_view key, std::string_view text) const {
+    const Value* v = find(key);
+    return v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == text;
+}
+
 bool KeyValueStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
 
 std::optional<KeyValueStore::Kind> KeyValueStore::kindOf(std::string_view key) const {
@@ -478,6 +489,10 @@ void KeyValueStore::flushInBackground() {
 }
 
 void KeyValueStore::writerLoop() {
+#if defined(__linux__)
+    // On a core the two share, the frame comes first: a write may take longer, a frame may not.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || (inFlight_ && !report_); });

@@ -70,6 +70,8 @@ public:
     // Tells one setStringLater value from every other: the same token while the
     // key still holds it, null for a plain value or an absent key.
     const void* laterToken(std::string_view key) const;
+    // Whether the key holds exactly this plain text (not one made later), without a copy of it.
+    bool holdsText(std::string_view key, std::string_view text) const;
     bool hasKey(std::string_view key) const;
     std::optional<Kind> kindOf(std::string_view key) const;
     // Every key, pending writes included, in sorted order.
