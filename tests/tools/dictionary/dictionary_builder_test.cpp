@@ -371,12 +371,14 @@ TEST(DictionaryBuilder, RareFormsAreReadBackToTheirBase) {
                   entry("pretty", "v", {{"飾る"}}),        entry("baby", "n", {{"赤ちゃん"}}),
                   entry("stomach", "n", {{"胃"}}),         entry("standby", "n", {{"予備"}}),
                   entry("cruel", "adj", {{"残酷な"}}),     entry("chicken", "n", {{"鶏"}}),
-                  entry("wolf", "n", {{"オオカミ"}}),      entry("frump", "n", {{"ぶす"}})};
+                  entry("wolf", "n", {{"オオカミ"}}),      entry("frump", "n", {{"ぶす"}}),
+                  entry("sleek", "adj", {{"なめらかな"}}),  entry("sleek", "n", {{"スレーキ"}})};
+    s.glossary = {{"sleek", "〈形〉なめらかな、つやのある"}};  // no noun: the glossary left FreeDict's out
     s.refused = RefusedGlosses::parse("ぶす\n");
     s.wordNet.addIndex(PartOfSpeech::Adjective, "chicken a 1 1 & 1 0 0\n");
     s.wordNet.addExceptions(PartOfSpeech::Noun, "wolves wolf\n");
     s.realWords.add("flatted\ntrialled\ntrialed\nhosteled\nhostelled\nzincked\nprettied\nprettier\nbabies\n"
-                    "babier\nstomachs\nstandbys\ncruellest\nchickened\nwolfs\nfrumps\n",
+                    "babier\nstomachs\nstandbys\ncruellest\nchickened\nwolfs\nfrumps\nsleeks\n",
                     35);
     auto byWord = meanings(DictionaryBuilder(s).build());
     const std::pair<const char*, const char*> cases[] = {
@@ -396,6 +398,7 @@ TEST(DictionaryBuilder, RareFormsAreReadBackToTheirBase) {
         {"chickened", nullptr},  // chicken is no verb, in any source
         {"wolfs", nullptr},      // wolves is the plural, and wolf no verb here
         {"frumps", nullptr},     // the base's only gloss is refused: no base, no form
+        {"sleeks", nullptr},     // a noun sense our glossary replaced is none to show
     };
     for (const auto& [word, mean] : cases) {
         if (mean) EXPECT_EQ(byWord[word], mean) << word;

@@ -82,6 +82,7 @@ TEST(Inflector, RareFormsReadBackToEveryBaseTheRulesAllow) {
         {"dying", "die", I::PresentParticiple, true}, {"stomachs", "stomach", I::Plural, true},
         {"drys", "dry", I::Plural, true},             {"cruellest", "cruel", I::Superlative, true},
         {"crayoned", "crayon", I::Past, true},        {"kneed", "knee", I::Past, true},
+        {"bused", "bus", I::Past, true},              {"bussed", "bus", I::Past, true},
         {"drys", "dry", I::ThirdPerson, false},       // the verb's form is dries
         {"stoped", "stop", I::Past, false},           {"hopped", "hope", I::Past, false},
         {"happyer", "happy", I::Comparative, false},  {"boxs", "box", I::Plural, false},

@@ -668,8 +668,12 @@ void DictionaryBuilder::collectUnreachedForms() {
                     plurals && std::any_of(plurals->begin(), plurals->end(),
                                            [](const auto& f) { return Inflector::isNativeIrregularPlural(f); }))
                     continue;
+            // as above: a part of speech WordNet or the base's own meaning knows,
+            // not only one our glossary replaced ("sleeks" is no plural of sleek)
+            auto knows = [&](PartOfSpeech pos) { return sources_.wordNet.has(c.base, pos) || own_.at(c.base).has(pos); };
             for (auto pos : parts)
-                if (noteStrength(c.base, pos, c.inflection) != NoteStrength::None && !refused(c.base, pos)) {
+                if (knows(pos) && noteStrength(c.base, pos, c.inflection) != NoteStrength::None &&
+                    !refused(c.base, pos)) {
                     addNote(word, {c.base, c.inflection, pos, false, c.plain});
                     found = true;
                     break;

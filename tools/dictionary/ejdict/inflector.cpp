@@ -161,6 +161,9 @@ Forms variantForms(std::string_view w, Inflection inflection) {
     bool twoVowelsL = w.size() >= 3 && w.back() == 'l' && isVowel(w[w.size() - 2]) && isVowel(w[w.size() - 3]);
     if (twoVowelsL) forms.push_back({str(w) + "l" + str(ending), false});
     if (w.back() == 'c' && !TextTools::endsWith(w, "ic")) forms.push_back({str(w) + "k" + str(ending), false});
+    // bused, busing: an s after one vowel may stay single, in one syllable too
+    if (w.back() == 's' && Inflector::endsConsonantVowelConsonant(w) && Inflector::syllables(w) == 1)
+        forms.push_back({str(w) + str(ending), true});
     return forms;
 }
 

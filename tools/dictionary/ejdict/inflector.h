@@ -44,7 +44,7 @@ public:
     // whose rarer variants do, which the rules above leave out because the
     // word list seldom has them: -chs (stomachs), -ys after a consonant
     // (drys), the British doubled l after two vowels (trialled, cruellest),
-    // ck after any c (zincked). Flatted gives flat, hosteled hostel,
+    // ck after any c (zincked), a single s in one syllable (bused). Flatted gives flat, hosteled hostel,
     // prettied pretty, midwifing midwife.
     static std::vector<BaseCandidate> baseCandidates(std::string_view form);
 
