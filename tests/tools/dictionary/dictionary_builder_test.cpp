@@ -233,7 +233,7 @@ TEST(DictionaryBuilder, AFormTheGlossaryLeavesToItsBaseShowsThatBase) {
         {"cancelling", "cancelの現在分詞/〈動〉取り消す、キャンセルする"},
         {"dialing", "dialの現在分詞/〈動〉電話をかける"},  // no doubling after two vowels, British "dialling" aside
         {"canceled", "cancelの過去形・過去分詞/〈動〉取り消す、キャンセルする"},
-        {"rebinds", "〈名〉リバインズ"},  // rebind is no glossary word: FreeDict's word stands
+        {"rebinds", "rebindの3人称単数現在/〈動〉縛り直す/〈名〉リバインズ"},  // FreeDict's word follows its base
     };
     for (const auto& [word, mean] : expected) EXPECT_EQ(byWord[word], mean) << word;
 }
@@ -468,4 +468,47 @@ TEST(DictionaryWriter, AFailedWriteLeavesTheOldFileUntouched) {
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     std::filesystem::remove_all(dir);
+}
+
+// A regular form the dictionaries also gloss on their own is still first of
+// all its base's form: the learner reads which common word it comes from,
+// then what the form itself adds. A reading the base has no sense for, or
+// one that a surer reading beats, shows nothing.
+TEST(DictionaryBuilder, AFormWithAnEntryOfItsOwnLeadsWithItsBase) {
+    DictionarySources s;
+    s.freeDict = {entry("weed", "v", {{"雑草を取る"}}),         entry("weeding", "n", {{"除草"}}),
+                  entry("fondle", "v", {{"かわいがる"}}),        entry("fondling", "n", {{"いじり"}}),
+                  entry("authorized", "adj", {{"公認の"}}),      entry("shoe", "n", {{"靴"}}),
+                  entry("sho", "n", {{"笙"}}),                  entry("shoes", "n", {{"シューズ"}}),
+                  entry("busing", "n", {{"バッシング"}}),        entry("his", "pronoun", {{"彼の"}}),
+                  entry("hi", "interjection", {{"やあ"}}),            entry("crack", "n", {{"ひび"}}),
+                  entry("cracker", "n", {{"クラッカー"}}),       entry("mine", "pronoun", {{"私のもの"}}),
+                  entry("paint", "v", {{"塗る"}}),              entry("painting", "n", {{"絵画"}})};
+    s.glossary = {{"authorise", "〈動〉許可する"},
+                  {"bus", "〈名〉バス/〈動〉バスで運ぶ"},
+                  {"painting", "〈名〉絵、絵画"}};
+    // weed and fondle were never met as verbs in use, authorize was and authorise not
+    s.wordNet.addIndex(PartOfSpeech::Verb,
+                       "weed v 1 1 @ 1 0 0\nfondle v 1 1 @ 1 0 0\nauthorize v 2 1 @ 2 2 0\nauthorise v 2 1 @ 2 0 0\n"
+                       "mine v 2 1 @ 2 1 0\npaint v 3 1 @ 3 3 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Noun, "shoe n 2 1 @ 2 2 0\nsho n 1 1 @ 1 0 0\nhi n 1 1 @ 1 0 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Adjective, "crack a 1 1 & 1 1 0\n");
+    s.spellingPairs = {{"authorise", "authorize"}};
+    s.realWords.add("weeding\nfondling\nauthorised\nauthorized\nshoes\nbusing\nhis\ncracker\nmined\npainting\n", 35);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    const std::pair<const char*, const char*> cases[] = {
+        {"weeding", "weedの現在分詞/〈動〉雑草を取る/〈名〉除草"},  // a base less sure of its use still leads
+        {"fondling", "fondleの現在分詞/〈動〉かわいがる/〈名〉いじり"},
+        {"authorised", "authoriseの過去形・過去分詞/〈動〉許可する"},  // the other spelling's use counts
+        {"shoes", "shoeの複数形/〈名〉靴"},                   // sho's plural is a reading shoe's beats
+        {"busing", "busの現在分詞/〈動〉バスで運ぶ"},          // read back to the glossary's bus, which speaks for it
+        {"his", "〈代〉彼の"},                                // hi has no noun sense to pluralise
+        {"cracker", "〈名〉クラッカー"},                     // crack has no adjective sense here
+        {"mined", nullptr},                                 // no verb sense of mine to show
+        {"painting", "〈名〉絵、絵画/paintの現在分詞/〈動〉塗る"},  // a glossary word keeps its meaning first
+    };
+    for (const auto& [word, mean] : cases) {
+        if (mean) EXPECT_EQ(byWord[word], mean) << word;
+        else EXPECT_FALSE(byWord.count(word)) << word << ": " << byWord[word];
+    }
 }

@@ -45,6 +45,10 @@ DictionaryBuilder::DictionaryBuilder(const DictionarySources& sources, DrawableT
     : sources_(sources), drawable_(std::move(drawable)), glosses_(&sources.refused, &drawable_) {}
 
 std::vector<DictionaryRow> DictionaryBuilder::build() {
+    for (const auto& [british, american] : sources_.spellingPairs) {
+        partners_.emplace(british, american);
+        partners_.emplace(american, british);
+    }
     collectFreeDict();
     collectEdict();
     composeOwnMeanings();
@@ -516,7 +520,12 @@ DictionaryBuilder::NoteStrength DictionaryBuilder::noteStrength(const std::strin
                                                                 Inflection inflection) const {
     auto at = own_.find(base);
     if (at == own_.end()) return NoteStrength::None;
-    if (sources_.wordNet.use(base, pos).taggedSenses > 0) return NoteStrength::Sure;
+    // WordNet met one spelling of a pair in use and not the other (authorize
+    // and authorise): the use is the word's, so both inflect alike
+    auto partner = partners_.find(base);
+    if (sources_.wordNet.use(base, pos).taggedSenses > 0 ||
+        (partner != partners_.end() && sources_.wordNet.use(partner->second, pos).taggedSenses > 0))
+        return NoteStrength::Sure;
     bool verbOnly = inflection == Inflection::Past || inflection == Inflection::PastParticiple ||
                     inflection == Inflection::PresentParticiple;
     // an adjective WordNet also knows as a noun has a plural: innocents, primitives
@@ -565,15 +574,19 @@ void DictionaryBuilder::collectIrregularForms() {
     }
 }
 
+// A base less sure of its use (see noteStrength) gives way only to a word
+// our glossary writes: "feed" is no past of "fee"; "weeding", which the
+// dictionaries gloss as 除草, still is weed's -ing form.
 void DictionaryBuilder::addRegular(const std::string& base, Inflection inflection, PartOfSpeech pos,
                                    bool avoidOwnWords) {
     auto strength = noteStrength(base, pos, inflection);
     if (strength == NoteStrength::None) return;
-    avoidOwnWords |= strength == NoteStrength::NotOverWords;
     for (const auto& form : Inflector::regularForms(base, inflection)) {
         if (form.spelling == base || !sources_.realWords.contains(form.spelling)) continue;
         if (avoidOwnWords && overridden(form.spelling, base)) continue;
-        addNote(form.spelling, {base, inflection, pos, false, form.plain});
+        bool weak = strength == NoteStrength::NotOverWords && overridden(form.spelling, base);
+        if (weak && curated_.count(form.spelling)) continue;
+        addNote(form.spelling, {base, inflection, pos, false, form.plain, weak});
     }
 }
 
@@ -641,7 +654,7 @@ void DictionaryBuilder::collectUnreachedForms() {
     constexpr int kCommonSize = 35;
     std::vector<std::string> words;
     for (const auto& [word, size] : sources_.realWords.all()) {
-        if (size > kCommonSize || !TextTools::isLowerAscii(word) || own_.count(word)) continue;
+        if (size > kCommonSize || !TextTools::isLowerAscii(word) || curated_.count(word)) continue;
         if (auto at = notes_.find(word); at == notes_.end() || at->second.empty()) words.push_back(word);
     }
     std::sort(words.begin(), words.end());
@@ -653,8 +666,16 @@ void DictionaryBuilder::collectUnreachedForms() {
     };
     for (const auto& word : words) {
         bool found = false;
+        // a word the dictionaries gloss on its own is read back only to a base
+        // our glossary writes (busing: bus), and never beside an irregular
+        // past ("seed" is no past of "see")
+        bool ownWord = own_.count(word) > 0;
         for (const auto& c : Inflector::baseCandidates(word)) {
-            if (!own_.count(c.base)) continue;
+            if (!own_.count(c.base) || (ownWord && !curated_.count(c.base))) continue;
+            if (ownWord && (c.inflection == Inflection::Past || c.inflection == Inflection::PastParticiple))
+                if (const auto* forms = irregularForms(PartOfSpeech::Verb, c.base);
+                    forms && !Inflector::keepsRegularPast(c.base, *forms))
+                    continue;
             std::vector<PartOfSpeech> parts;
             switch (c.inflection) {
             case Inflection::Plural: parts = {PartOfSpeech::Noun}; break;
@@ -684,16 +705,20 @@ void DictionaryBuilder::collectUnreachedForms() {
 }
 
 // "singing" is sing + ing; that it could also be "singe" without its e is
-// a coincidence of spelling: a plain derivation beats a changed one.
+// a coincidence of spelling: a plain derivation beats a changed one. A
+// weak reading over a word of its own yields to any other: "shoes" is
+// shoe's plural, not that of sho (a Japanese mouth organ); "netting" net's.
 void DictionaryBuilder::resolveConflicts() {
     for (auto& [form, notes] : notes_) {
         std::vector<Note> kept;
+        bool anyFirm = std::any_of(notes.begin(), notes.end(), [](const Note& n) { return !n.weak; });
         for (const auto& n : notes) {
-            bool beaten = !n.irregular && !n.plain &&
-                          std::any_of(notes.begin(), notes.end(), [&](const Note& other) {
-                              return !other.irregular && other.plain && other.inflection == n.inflection &&
-                                     other.base != n.base;
-                          });
+            bool beaten = (n.weak && anyFirm) ||
+                          (!n.irregular && !n.plain &&
+                           std::any_of(notes.begin(), notes.end(), [&](const Note& other) {
+                               return !other.irregular && other.plain && other.inflection == n.inflection &&
+                                      other.base != n.base;
+                           }));
             if (!beaten) kept.push_back(n);
         }
         notes = std::move(kept);
@@ -702,13 +727,31 @@ void DictionaryBuilder::resolveConflicts() {
 
 // The base's meaning a form shows after its note: the base's first sense in
 // the part of speech the form inflects ("leaves": 葉 of leaf, 去る of leave),
-// else its first sense.
+// else, for a verb form, its first sense if that is a noun the verb is made
+// from (branded: ブランド) or the verb made from its adjective, for a plural
+// that of an adjective WordNet also knows as a noun (innocents). None where the base has no sense the form can
+// stand for.
 std::string DictionaryBuilder::baseMeaning(const std::string& base, PartOfSpeech pos) const {
     constexpr size_t kMaxBaseGlosses = 3;
     auto at = own_.find(base);
     if (at == own_.end() || at->second.groups.empty()) return {};
     const MeaningGroup* found = group(base, pos);
-    if (!found) found = &at->second.groups.front();
+    PartOfSpeech first = at->second.groups.front().pos;
+    if (!found && ((pos == PartOfSpeech::Verb && first == PartOfSpeech::Noun) ||
+                   (pos == PartOfSpeech::Noun && first == PartOfSpeech::Adjective && sources_.wordNet.has(base, pos))))
+        found = &at->second.groups.front();
+    // a verb made from the adjective, as Japanese makes it: smoothed from
+    // 滑らかな (滑らかにする), dulled from 鈍い (鈍くする)
+    MeaningGroup made{PartOfSpeech::Verb, {}};
+    if (!found && pos == PartOfSpeech::Verb && first == PartOfSpeech::Adjective) {
+        auto takesSuru = [this](std::string_view noun) { return suruNouns_.count(std::string(noun)) > 0; };
+        for (const auto& gloss : at->second.groups.front().glosses)
+            if (auto verb = DerivedMeaning::convert(gloss, PartOfSpeech::Adjective, PartOfSpeech::Verb, base, takesSuru);
+                verb && made.glosses.size() < 2)
+                made.glosses.push_back(*verb);
+        if (!made.glosses.empty()) found = &made;
+    }
+    if (!found) return {};
     MeaningGroup shown{found->pos, {}};
     for (size_t i = 0; i < found->glosses.size() && i < kMaxBaseGlosses; ++i) shown.glosses.push_back(found->glosses[i]);
     return MeaningComposer::text({shown});
@@ -752,11 +795,14 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
     std::sort(groups.begin(), groups.end(), [](const NoteGroup& a, const NoteGroup& b) {
         return std::make_tuple(-a.use, a.kinds.front(), a.base) < std::make_tuple(-b.use, b.kinds.front(), b.base);
     });
-    // One note per base, in its commonest use: "leaves" is leave's third
-    // person, and leaf's plural; not also the plural of a leave of absence.
+    // One note per base, in its commonest use that the base has a sense
+    // for: "leaves" is leave's third person, and leaf's plural; not also the
+    // plural of a leave of absence. "his" is no plural of "hi", "mined" no
+    // past of the pronoun, "cracker" no comparative of a crack.
     std::vector<NoteGroup> firsts;
     for (auto& g : groups)
-        if (std::none_of(firsts.begin(), firsts.end(), [&](const NoteGroup& f) { return f.base == g.base; }))
+        if (std::none_of(firsts.begin(), firsts.end(), [&](const NoteGroup& f) { return f.base == g.base; }) &&
+            !baseMeaning(g.base, g.pos).empty())
             firsts.push_back(std::move(g));
     groups = std::move(firsts);
     if (groups.size() > kMaxNoteGroups) groups.resize(kMaxNoteGroups);
@@ -767,15 +813,12 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
         return text;
     };
     // An irregular form is first of all its base's form (saw, left, found),
-    // and so is a regular one that is no word of its own in FreeDict or our
-    // glossary ("cats"); "building" and "meaning" are first of all themselves.
-    // Our glossary decides too: a form it leaves to its base ("eating",
-    // "heads") is first of all that base's form, whatever FreeDict lists.
-    bool ownWord = freeDictParts_.count(word) > 0 || curated_.count(word) > 0;
-    bool notesFirst =
-        !ownWord || std::any_of(groups.begin(), groups.end(), [&](const NoteGroup& g) {
-            return g.irregular || (!curated_.count(word) && curated_.count(g.base));
-        });
+    // and so is a regular one our glossary does not write ("cats", and
+    // "weeding" though FreeDict glosses it 除草): a learner sees first which
+    // common word it comes from. "building" and "meaning", which the
+    // glossary writes, are first of all themselves.
+    bool notesFirst = !curated_.count(word) ||
+                      std::any_of(groups.begin(), groups.end(), [](const NoteGroup& g) { return g.irregular; });
     auto at = own_.find(word);
     std::string own = at == own_.end() ? std::string() : at->second.text;
     // After the notes, a generated meaning adds only other uses: "saw" is also
@@ -803,10 +846,7 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
             if (!part.empty()) chunks.push_back({std::string(part)});
     };
     if (!notesFirst) addOwn();
-    for (const auto& g : groups) {
-        chunks.push_back({noteText(g)});
-        if (std::string base = baseMeaning(g.base, g.pos); !base.empty()) chunks.back().push_back(std::move(base));
-    }
+    for (const auto& g : groups) chunks.push_back({noteText(g), baseMeaning(g.base, g.pos)});
     if (notesFirst) addOwn();
 
     std::vector<std::string> shown;
@@ -821,6 +861,9 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
                 fresh.push_back(part);
             }
         bool firstNote = notesFirst && !groups.empty() && i == 0;
+        // a second base with the same meaning adds only its note: "axes" is
+        // ax's plural with おの, and axe's plural says nothing more
+        if (!firstNote && chunks[i].size() > 1 && fresh.size() == 1 && fresh.front() == chunks[i].front()) continue;
         if (!firstNote && !shown.empty() && lines + needed > kPopupLines) break;
         shown.insert(shown.end(), fresh.begin(), fresh.end());
         lines += needed;

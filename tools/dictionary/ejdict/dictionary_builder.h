@@ -77,6 +77,9 @@ private:
         PartOfSpeech pos;  // of the base: noun for plurals, verb for tenses ...
         bool irregular;
         bool plain;
+        // from a base of unsure use (see noteStrength) over a word the
+        // dictionaries gloss on its own ("weeding"): yields to any other note
+        bool weak = false;
     };
     struct OwnMeaning {
         std::string text;
@@ -119,6 +122,7 @@ private:
     DrawableText drawable_;
     GlossTable glosses_;
     std::unordered_map<std::string, std::vector<PartOfSpeech>> freeDictParts_;
+    std::unordered_map<std::string, std::string> partners_;  // colour <-> color: the other spelling of a pair
     std::unordered_set<std::string> curated_;
     std::unordered_set<std::string> asWritten_;  // glossary meanings that spell out their own notes ("was")
     std::unordered_set<std::string> compoundForms_;
