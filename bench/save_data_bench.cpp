@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/store/prefs.h"
 #include "state/data_base.h"
+#include "state/review_schedule.h"
 #include "state/save_data_base.h"
 #include "state/store_utils.h"
 
@@ -53,12 +54,20 @@ void BM_SaveDataOnWordBook(benchmark::State& state) {
     store.flush();
     DataBase::playLevel = 3;
     DataBase::BestScore = 420;
+    // a review schedule for every word of the book, as a clear leaves it
+    SaveDataBase::loadData();
+    SaveDataBase::saveData();
+    SaveDataBase::waitForSave();
+    const std::string schedule = store.getString(ReviewSchedule::REVIEW_SCHEDULE);
     int32_t nextId = 1;
     std::vector<double> frame;
     for (auto _ : state) {
         state.PauseTiming();
-        store.setString(SaveDataBase::CREATE_WORD, stored);  // the book keeps its size, read anew as after a start
-        SaveDataBase::loadData();                             // as the level select does before the stage
+        // both records read anew from their text, as after a start, by what the level select shows
+        store.setString(SaveDataBase::CREATE_WORD, stored);
+        store.setString(ReviewSchedule::REVIEW_SCHEDULE, schedule);
+        SaveDataBase::loadData();
+        benchmark::DoNotOptimize(ReviewSchedule::due(ReviewSchedule::today()));
         DataBase::WordIDAddList = {nextId, nextId + 1, nextId + 2, 1000};
         DataBase::WordStrAddList = {"new", "newer", "newest", "word0"};
         DataBase::newword_count = 0;
