@@ -512,3 +512,28 @@ TEST(DictionaryBuilder, AFormWithAnEntryOfItsOwnLeadsWithItsBase) {
         else EXPECT_FALSE(byWord.count(word)) << word << ": " << byWord[word];
     }
 }
+
+// Our glossary tells which form a spelling is: the order of a base's senses
+// gives its commonest use, a word it glosses without an adjective sense is
+// no comparative, and a regular spelling WordNet happens to list beside the
+// irregular ones keeps the glossary's meaning first.
+TEST(DictionaryBuilder, TheGlossaryDecidesWhichFormASpellingIs) {
+    DictionarySources s;
+    s.glossary = {{"duck", "〈名〉アヒル/〈動〉ひょいとかがむ"},
+                  {"broke", "〈形〉無一文の"},
+                  {"broker", "〈名〉仲介業者"},
+                  {"program", "〈動〉プログラムを組む/〈名〉プログラム"},
+                  {"programming", "〈名〉プログラミング"}};
+    s.wordNet.addIndex(PartOfSpeech::Noun, "duck n 4 1 @ 4 1 0\nbroker n 1 1 @ 1 1 0\nprogram n 9 1 @ 9 4 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Verb, "duck v 4 1 @ 4 4 0\nprogram v 2 1 @ 2 2 0\n");
+    s.wordNet.addIndex(PartOfSpeech::Adjective, "broke a 1 1 & 1 1 0\n");
+    s.wordNet.addExceptions(PartOfSpeech::Verb, "programming program\n");
+    s.realWords.add("ducks\nbroker\nprogramming\n", 20);
+    auto byWord = meanings(DictionaryBuilder(s).build());
+    const std::pair<const char*, const char*> cases[] = {
+        {"ducks", "duckの複数形/〈名〉アヒル"},  // though WordNet met the verb in more senses
+        {"broker", "〈名〉仲介業者"},           // no comparative of broke
+        {"programming", "〈名〉プログラミング/programの現在分詞/〈動〉プログラムを組む"},
+    };
+    for (const auto& [word, mean] : cases) EXPECT_EQ(byWord[word], mean) << word;
+}

@@ -566,7 +566,14 @@ void DictionaryBuilder::collectIrregularForms() {
                 auto strength = noteStrength(base, pos, kind);
                 if (strength == NoteStrength::Sure || (strength == NoteStrength::NotOverWords && !overridden(form, base)) ||
                     (compound && strength != NoteStrength::None)) {
-                    addNote(form, {base, kind, pos, true, false});
+                    // WordNet lists some regular spellings too (singing, ashes,
+                    // programming): those are regular forms, shown as such
+                    auto regular = Inflector::regularForms(base, kind);
+                    bool plain = std::any_of(regular.begin(), regular.end(),
+                                             [&](const RegularForm& r) { return r.spelling == form && r.plain; });
+                    bool irregular = !compound && std::none_of(regular.begin(), regular.end(),
+                                                               [&](const RegularForm& r) { return r.spelling == form; });
+                    addNote(form, {base, kind, pos, irregular || compound, plain});
                     counts_.compoundForms += compound;
                 }
             }
@@ -735,7 +742,13 @@ std::string DictionaryBuilder::baseMeaning(const std::string& base, PartOfSpeech
     constexpr size_t kMaxBaseGlosses = 3;
     auto at = own_.find(base);
     if (at == own_.end() || at->second.groups.empty()) return {};
-    const MeaningGroup* found = group(base, pos);
+    // of a base our glossary writes, only a verb sense it left out is taken
+    // from the dictionaries (water: 水をやる); its other senses are its own,
+    // so "upper" is no comparative of up, "hes" no plural of 同氏
+    const MeaningGroup* found = pos == PartOfSpeech::Verb || !curated_.count(base) ? group(base, pos) : nullptr;
+    if (!found)
+        for (const auto& g : at->second.groups)
+            if (g.pos == pos) found = found ? found : &g;
     PartOfSpeech first = at->second.groups.front().pos;
     if (!found && ((pos == PartOfSpeech::Verb && first == PartOfSpeech::Noun) ||
                    (pos == PartOfSpeech::Noun && first == PartOfSpeech::Adjective && sources_.wordNet.has(base, pos))))
@@ -779,8 +792,14 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
     };
     if (asWritten_.count(word)) return own_.at(word).text;
     std::vector<NoteGroup> groups;
+    // a word our glossary gives no adjective or adverb sense is no
+    // comparative: "broker" is no more broke, "bother" no more both
+    bool graded = !curated_.count(word) || own_.at(word).has(PartOfSpeech::Adjective) ||
+                  own_.at(word).has(PartOfSpeech::Adverb);
     if (auto at = notes_.find(word); at != notes_.end())
         for (const auto& n : at->second) {
+            if (!graded && (n.inflection == Inflection::Comparative || n.inflection == Inflection::Superlative))
+                continue;
             auto g = std::find_if(groups.begin(), groups.end(),
                                   [&](const NoteGroup& x) { return x.base == n.base && x.pos == n.pos; });
             if (g == groups.end()) {
@@ -799,11 +818,25 @@ std::string DictionaryBuilder::composeRow(const std::string& word) const {
     // for: "leaves" is leave's third person, and leaf's plural; not also the
     // plural of a leave of absence. "his" is no plural of "hi", "mined" no
     // past of the pronoun, "cracker" no comparative of a crack.
+    // Our glossary's order of a base's senses tells its commonest use:
+    // "ducks" is first the plural of アヒル, though WordNet met the verb more.
+    auto glossaryRank = [&](const NoteGroup& g) {
+        if (!curated_.count(g.base)) return size_t{0};
+        const auto& senses = own_.at(g.base).groups;
+        auto at = std::find_if(senses.begin(), senses.end(), [&](const MeaningGroup& m) { return m.pos == g.pos; });
+        return static_cast<size_t>(at - senses.begin());
+    };
     std::vector<NoteGroup> firsts;
-    for (auto& g : groups)
-        if (std::none_of(firsts.begin(), firsts.end(), [&](const NoteGroup& f) { return f.base == g.base; }) &&
-            !baseMeaning(g.base, g.pos).empty())
-            firsts.push_back(std::move(g));
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (std::any_of(firsts.begin(), firsts.end(), [&](const NoteGroup& f) { return f.base == groups[i].base; }))
+            continue;
+        const NoteGroup* best = nullptr;
+        for (size_t j = i; j < groups.size(); ++j)
+            if (groups[j].base == groups[i].base && !baseMeaning(groups[j].base, groups[j].pos).empty() &&
+                (!best || glossaryRank(groups[j]) < glossaryRank(*best)))
+                best = &groups[j];
+        if (best) firsts.push_back(*best);
+    }
     groups = std::move(firsts);
     if (groups.size() > kMaxNoteGroups) groups.resize(kMaxNoteGroups);
 
