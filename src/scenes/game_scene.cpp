@@ -78,7 +78,7 @@ void buildStatusBar(engine::GameObject& canvas) {
     scene_kit::picture(canvas, "StatusBar", "UI/status_bar", {0, 774}, {1080, 348});
 
     scene_kit::label(canvas, "Text Moves Amount", "0", {-393, 822}, {170, 100}, 84);
-    scene_kit::label(canvas, "MovesCaption", texts::get(TextId::MovesCaption), {-393, 748}, {180, 48}, 34);
+    scene_kit::label(canvas, "MovesCaption", texts::get(TextId::MovesCaption), {-393, 752}, {180, 48}, 31);
     scene_kit::label(canvas, "LetterCaption", texts::get(TextId::LetterCaption), {-438, 666}, {116, 56}, 34);
     scene_kit::label(canvas, "Letter Amount", "0", {-340, 666}, {96, 56}, 40);
 
