@@ -1,6 +1,7 @@
 #include "dictionary/word_details.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "dictionary/sqlite_error.h"
 #include "engine/core/log.h"
@@ -71,8 +72,21 @@ std::string WordDetails::ipaOf(const SqliteDatabase& db, const std::string& word
     return {};
 }
 
-std::string WordDetails::firstMeaning(const std::string& mean) {
-    std::string first = mean.substr(0, std::min(mean.find('/'), mean.find_first_of("\r\n")));
+namespace {
+
+// "goの過去形", "catの複数形", "bigの比較級": a note that a word is a form of another
+bool isFormNote(std::string_view text) {
+    const size_t of = text.find("の");
+    if (of == 0 || of == std::string_view::npos) return false;
+    for (char c : text.substr(0, of))
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    const std::string_view note = text.substr(of);
+    for (const char* kind : {"複数形", "過去形", "過去分詞", "現在分詞", "人称", "比較級", "最上級"})
+        if (note.find(kind) != std::string_view::npos) return true;
+    return false;
+}
+
+std::string withoutMarks(std::string first) {
     // word-class and countability marks (〈名〉, 〈C〉) are for the full entry, not the one-line gist
     const std::string open = "〈", close = "〉";
     for (size_t at = first.find(open); at != std::string::npos; at = first.find(open, at)) {
@@ -83,7 +97,20 @@ std::string WordDetails::firstMeaning(const std::string& mean) {
         }
         first.erase(at, end + close.size() - at);
     }
-    return trim(first);
+    return first;
+}
+
+}  // namespace
+
+std::string WordDetails::firstMeaning(const std::string& mean) {
+    const size_t end = std::min(mean.find('/'), mean.find_first_of("\r\n"));
+    std::string first = trim(withoutMarks(mean.substr(0, end)));
+    // a form's note alone teaches nothing: the base word's first sense follows it ("goの過去形：行く")
+    if (isFormNote(first) && end != std::string::npos && mean[end] == '/') {
+        const std::string base = firstMeaning(mean.substr(end + 1));
+        if (!base.empty() && !isFormNote(base)) first += "：" + base;
+    }
+    return first;
 }
 
 std::string WordDetails::gloss(const std::string& mean) {

@@ -82,9 +82,9 @@ engine::GameObject& cell(engine::Scene& scene) {
         if (auto* c = open.get()) c->OpenPopup();
     });
 
-    scene_kit::label(root, "EngWordText", "", {-150, 36}, {600, 84}, 60, kCocoa, engine::TextAnchor::MiddleLeft);
+    scene_kit::label(root, "EngWordText", "", {-120, 36}, {600, 84}, 60, kCocoa, engine::TextAnchor::MiddleLeft);
     scene_kit::label(root, "DateText", "", {250, 36}, {300, 50}, 30, kDateColor, engine::TextAnchor::MiddleRight);
-    scene_kit::label(root, "MeaningText", "", {-80, -42}, {740, 56}, 34, kCocoa, engine::TextAnchor::MiddleLeft);
+    scene_kit::label(root, "MeaningText", "", {-60, -42}, {720, 56}, 34, kCocoa, engine::TextAnchor::MiddleLeft);
     engine::Button& speak = scene_kit::button(root, "SpeakButton", "UI/icon_sound_on", {360, -38}, {84, 84});
     auto& speaker = speak.gameObject().addComponent<SpeakButton>();
     engine::Handle<SpeakButton> speakerHandle = &speaker;
