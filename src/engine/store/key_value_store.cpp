@@ -31,6 +31,7 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr std::size_t kMostRetired = 8;  // texts made later that a store kept from its next batch
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
     " kind INTEGER NOT NULL CHECK(kind IN (0, 1)),"
@@ -388,7 +389,16 @@ std::vector<std::string> KeyValueStore::keys() const {
 }
 
 void KeyValueStore::set(std::string_view key, Value value) {
-    values_.insert_or_assign(std::string(key), value);
+    if (auto it = values_.find(key); it != values_.end()) {
+        if (auto* lazy = std::get_if<std::shared_ptr<LazyText>>(&it->second)) {
+            // a store that cannot write keeps no more than a few
+            if (retired_.size() >= kMostRetired) retired_.clear();
+            retired_.push_back(std::move(*lazy));
+        }
+        it->second = value;
+    } else {
+        values_.emplace(std::string(key), value);
+    }
     pending_.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -449,7 +459,8 @@ bool KeyValueStore::flush() {
         Log::error("preference store " + file_.string() + " is not open: changes are kept in memory only");
         return false;
     }
-    Batch batch{std::move(pending_), pendingClear_};
+    Batch batch{std::move(pending_), pendingClear_, std::move(retired_)};
+    retired_.clear();
     pending_.clear();
     pendingClear_ = false;
     if (!commit(batch)) {
@@ -473,7 +484,8 @@ void KeyValueStore::flushInBackground() {
     }
     {
         std::lock_guard lock(mutex_);
-        inFlight_ = Batch{std::move(pending_), pendingClear_};
+        inFlight_ = Batch{std::move(pending_), pendingClear_, std::move(retired_)};
+        retired_.clear();
         pending_.clear();
         pendingClear_ = false;
         report_.reset();
@@ -497,9 +509,11 @@ void KeyValueStore::writerLoop() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || (inFlight_ && !report_); });
         if (!(inFlight_ && !report_)) return;  // stopping with nothing to write
-        const Batch& batch = *inFlight_;
+        Batch& batch = *inFlight_;
         lock.unlock();
         const bool ok = commit(batch);  // the frame thread leaves the batch and db_ alone until the report
+        batch.retired.clear();
+        if (ok) batch.changes.clear();  // a failed batch's changes go back for the next flush
         lock.lock();
         report_ = ok;
         wake_.notify_all();

@@ -111,6 +111,9 @@ private:
     struct Batch {
         Changes changes;
         bool clear = false;
+        // texts made later that the keys no longer hold: the writer lets go of them, and of a
+        // written batch's values, so a large record's last hold is not dropped on the frame
+        std::vector<std::shared_ptr<LazyText>> retired;
     };
 
     void openFile();
@@ -133,6 +136,7 @@ private:
     // Changes not yet flushed: a value, or nothing for a deleted key.
     Changes pending_;
     bool pendingClear_ = false;
+    std::vector<std::shared_ptr<LazyText>> retired_;  // for the next batch (see Batch::retired)
 
     // The writer: one batch at a time. The frame thread touches db_ only while none is in flight.
     mutable std::mutex mutex_;
