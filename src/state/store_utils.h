@@ -72,62 +72,58 @@ public:
     // a large word book read at start costs nothing when a clear updates it.
     template <class T>
     struct SharedObject {
-        typename StoredObject<T>::State state = StoredObject<T>::State::Absent;
+        using State = typename StoredObject<T>::State;
+        State state = State::Absent;
         std::shared_ptr<const T> record;  // when Valid
         std::string raw;                  // the stored text, when Malformed
 
-        bool valid() const { return state == StoredObject<T>::State::Valid; }
-        bool malformed() const { return state == StoredObject<T>::State::Malformed; }
+        bool valid() const { return state == State::Valid; }
+        bool malformed() const { return state == State::Malformed; }
     };
 
     template <class T>
     static SharedObject<T> ReadShared(std::string_view key) {
+        using State = typename SharedObject<T>::State;
         auto& store = engine::Prefs::store();
         SharedObject<T> stored;
-        auto kind = store.kindOf(key);
+        const auto kind = store.kindOf(key);
+        const bool text = kind == engine::KeyValueStore::Kind::String;
+        const void* token = text ? store.laterToken(key) : nullptr;
         auto& cache = known<T>();
-        auto it = cache.find(key);
-        if (!kind) {
-            if (it != cache.end()) cache.erase(it);
-            return stored;
+        if (auto it = cache.find(key); it != cache.end()) {
+            const Known<T>& k = it->second;
+            if (text && (token ? k.token == token : !k.token && store.holdsText(key, k.text))) {
+                stored.state = State::Valid;
+                stored.record = k.record;
+                return stored;
+            }
+            cache.erase(it);
         }
-        stored.state = StoredObject<T>::State::Malformed;
-        if (*kind != engine::KeyValueStore::Kind::String) {
-            if (it != cache.end()) cache.erase(it);
+        if (!kind) return stored;
+        stored.state = State::Malformed;
+        if (!text) {
             stored.raw = std::to_string(store.getInt(key));
             reportMalformed(key, stored.raw, "an int where JSON text belongs");
             return stored;
         }
-        const void* token = store.laterToken(key);
-        if (it != cache.end() && token && it->second.token == token) {
-            stored.state = StoredObject<T>::State::Valid;
-            stored.record = it->second.record;
-            return stored;
-        }
-        if (it != cache.end() && !token && !it->second.token && store.holdsText(key, it->second.text)) {
-            stored.state = StoredObject<T>::State::Valid;
-            stored.record = it->second.record;
-            return stored;
-        }
-        std::string text = store.getString(key);
-        if (it != cache.end()) cache.erase(it);
-        auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+        std::string raw = store.getString(key);
+        auto j = nlohmann::ordered_json::parse(raw, nullptr, false);
         if (j.is_discarded()) {
-            reportMalformed(key, text, "not JSON");
-            stored.raw = std::move(text);
+            reportMalformed(key, raw, "not JSON");
+            stored.raw = std::move(raw);
             return stored;
         }
         try {
             stored.record = std::make_shared<const T>(j.template get<T>());
         } catch (const nlohmann::json::exception& e) {
-            reportMalformed(key, text, e.what());
-            stored.raw = std::move(text);
+            reportMalformed(key, raw, e.what());
+            stored.raw = std::move(raw);
             return stored;
         }
-        stored.state = StoredObject<T>::State::Valid;
+        stored.state = State::Valid;
         // a text made by the writer is the record's own: keep the record under its token
         cache.insert_or_assign(std::string(key), token ? Known<T>{token, {}, stored.record}
-                                                       : Known<T>{nullptr, std::move(text), stored.record});
+                                                       : Known<T>{nullptr, std::move(raw), stored.record});
         return stored;
     }
 
