@@ -1,10 +1,5 @@
 #include "ads/network/ad_event_worker.h"
 
-#include <exception>
-#include <string>
-
-#include "engine/core/log.h"
-
 AdEventWorker::AdEventWorker() : thread_([this] { run(); }) {}
 
 AdEventWorker::~AdEventWorker() {
@@ -65,13 +60,7 @@ void AdEventWorker::run() {
         jobs_.erase(next);
         busy_ = true;
         lock.unlock();
-        try {
-            job();
-        } catch (const std::exception& e) {
-            engine::Log::error(std::string("ad network event failed: ") + e.what());
-        } catch (...) {
-            engine::Log::error("ad network event failed");
-        }
+        runLogged(job);
         lock.lock();
         busy_ = false;
     }

@@ -41,6 +41,7 @@ private:
     using Key = std::pair<Clock::time_point, std::uint64_t>;  // due, then posting order
 
     void run();
+    static void runLogged(Job& job);
     bool idle() const { return jobs_.empty() && !busy_; }
 
     mutable std::mutex mutex_;

@@ -2,12 +2,9 @@
 // in the same queue, ordered by due time and posting, and a frame-loop timer
 // runs those that are due at the start of each frame. drain() runs them all
 // at once, as the threaded worker does.
-#include <exception>
 #include <map>
-#include <string>
 
 #include "ads/network/ad_event_worker.h"
-#include "engine/core/log.h"
 #include "engine/platform/frame_loop.h"
 
 namespace {
@@ -54,13 +51,7 @@ void AdEventWorker::run() {
         Job job = std::move(next->second);
         jobs_.erase(next);
         busy_ = true;
-        try {
-            job();
-        } catch (const std::exception& e) {
-            engine::Log::error(std::string("ad network event failed: ") + e.what());
-        } catch (...) {
-            engine::Log::error("ad network event failed");
-        }
+        runLogged(job);
         busy_ = false;
     }
 }
